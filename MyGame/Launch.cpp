@@ -1,0 +1,85 @@
+// Start-up and the main loop.
+#include <cstdio>
+
+#include "MyGame.h"
+
+MyGame ThisGame;
+
+std::string HomeFromPath(const char* path) {
+  std::string p = path ? path : "";
+  size_t cut = p.find_last_of("/\\");
+  return cut == std::string::npos ? "." : p.substr(0, cut);
+}
+
+int MyGame::Launch(const char* path) {
+  home = HomeFromPath(path);
+  Begin(GameNumber, "Brimble");
+  if (!ASys.HasWindow()) {
+    fprintf(stderr, "Brimble could not open its window: no display? Try: xvfb-run -a %s\n", path);
+    Terminate();
+    return 1;
+  }
+  GameVersion = 1;
+  BoardCount = 4;
+  for (int i = 0; i < SettingCount; i++) Setting[i] = 0;
+  Setting[0] = 7;
+  Setting[1] = 7;
+  Setting[10] = 1;
+  Setting[101] = 2;
+  DebugMode = Setting[22];
+  LoadTo = 0;
+  GameMode = 0;
+  Difficulty = 0;
+  MenuPhase = 0;
+  SubScreen = 0;
+  TitleZoom = 1.0f;
+  NextUpdate = 0;
+  NextRender = 0;
+  PanelOffset = 0;
+  PanelPage = 0;
+  PanelTimer = 0;
+  OnlineValid = 0;
+  GameLoop();
+  return 0;
+}
+
+void MyGame::GameLoop() {
+  GameBreak = 0;
+  while (GameBreak == 0) KeepAlive();
+  Terminate();
+}
+
+bool FocusedDue(int now, int& next) {
+  if (now >= next || now < next - ClockJump) {
+    next = now + UpdateStep;
+    return true;
+  }
+  return false;
+}
+
+bool IdleDue(int now, int& next) {
+  if (now > next) {
+    next += IdleStep;
+    return true;
+  }
+  if (now < next - ClockJump) {
+    next = now + IdleStep;
+    return true;
+  }
+  return false;
+}
+
+void MyGame::KeepAlive() {
+  SFXVol = Setting[0] / 10.0f;
+  MusicVol = Setting[1] / 10.0f;
+  Overscan = Setting[20] / 50.0f;
+  if (Active == 1) {
+    if (FocusedDue(Mills(), NextUpdate)) Update();
+    if (FocusedDue(Mills(), NextRender)) Render();
+  }
+  if (Active <= 0) {
+    if (IdleDue(Mills(), NextUpdate)) PollInput(Setting[10]);
+    if (IdleDue(Mills(), NextRender)) Render();
+    Rest(IdleStep);
+  }
+}

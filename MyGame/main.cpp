@@ -1,0 +1,3 @@
+#include "MyGame.h"
+
+int main(int argc, char** argv) { return ThisGame.Launch(argc > 0 ? argv[0] : "."); }

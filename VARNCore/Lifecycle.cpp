@@ -1,0 +1,118 @@
+// Starting and stopping the framework, the clock, and the hand-over of each
+// update's commands to the renderer.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "VARNCore.h"
+
+int GameStartTime = 0;
+int RenderCountLive = 0;
+int DebugToggle = 0, ScreenshotToggle = 0;
+int rw2 = 0, rh2 = 0;
+int iBump = 0;
+float ViewScale = 0;
+
+// Milliseconds of a steady clock, kept in 32 bits; differences wrap safely.
+static int ClockNow() {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  return static_cast<int>(static_cast<uint32_t>(ms.count()));
+}
+
+void VARNCore::Begin(int n, const std::string& title) {
+  printf("\n-=-=-=-=-=-=-=-=-\n");
+  printf("VARNFrame - v0.95 - built by the Brimble team\n");
+  GameStartTime = ClockNow();
+  Active = 1;
+  GameNum = n;
+  MixJoy = 1;
+  DebugToggle = 0;
+  DebugMode = 1;
+  ScreenshotToggle = 0;
+  ScreenshotMode = 0;
+  size_t len = std::min(title.size(), static_cast<size_t>(TitleChars - 1));
+  memcpy(GameTitle, title.data(), len);
+  GameTitle[len] = 0;
+  ASys.SysInit(GameTitle);
+  // Until the first render the view is the window's own 800 by 600.
+  ASys.CanvasAspect = static_cast<float>(WindowWidth) / WindowHeight;
+  float w, h;
+  UpdateView(w, h);
+}
+
+void VARNCore::Terminate() {
+  ASys.Close();
+  int t = Mills();
+  printf("Runtime : %d:%02d\n", t / 1000 / 60, (t / 1000) % 60);
+  printf("Farewell happy gamer\n");
+  printf("-=-=-=-=-=-=-=-=-\n\n");
+  fflush(stdout);
+}
+
+int VARNCore::GetNum() { return GameNum; }
+
+int VARNCore::Mills() {
+  return static_cast<int>(static_cast<uint32_t>(ClockNow()) - static_cast<uint32_t>(GameStartTime));
+}
+
+int VARNCore::StartTick() { return GameStartTime; }
+
+void VARNCore::Rest(int ms) { std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000LL)); }
+
+void VARNCore::RenderGame(float& width, float& height) {
+  RenderCountLive++;
+  if (Mills() >= RenderSec + 1000 || Mills() <= RenderSec - 1000) {
+    RenderSec = Mills();
+    RenderCount = RenderCountLive;
+    RenderCountLive = 0;
+  }
+  ASys.RenderSys(Overscan);
+  UpdateView(width, height);
+}
+
+// The virtual screen follows the framebuffer's shape: 800 units wide, or 512
+// when taller than wide, losing a 32-unit strip when one side is over twice the other.
+void VARNCore::UpdateView(float& width, float& height) {
+  float W = ASys.VirtualWidth;
+  rw2 = static_cast<int>(W / 2);
+  float H = W / ASys.CanvasAspect;
+  rh2 = static_cast<int>(H / 2);
+  ASys.VirtualWidth = 800;
+  ASys.VirtualScale = 1;
+  if (H > W) {
+    ASys.VirtualWidth = 512;
+    ASys.VirtualScale = 800.0f / 512.0f;
+  }
+  iBump = 0;
+  if (H > 2 * W) {
+    iBump = 1;
+    H -= 32;
+    rh2 -= 32;
+  }
+  if (W > 2 * H) {
+    iBump = 2;
+    W -= 32;
+    rw2 -= 32;
+  }
+  ASys.offx = static_cast<float>(rw2);
+  ASys.offy = static_cast<float>(rh2);
+  jscrWide = static_cast<int>(W);
+  jscrHigh = static_cast<int>(H);
+  RealW = ASys.CanvasWidth;
+  RealH = ASys.CanvasHeight;
+  ViewScale = 2 / ASys.VirtualWidth;
+  width = W;
+  height = H;
+}
+
+void VARNCore::BufferGame() {
+  ASys.RenderBuffer();
+  PolyCountR = ASys.PolyCount;
+  NewUpdateList();
+}
+
+void VARNCore::FlipFullscreen() { ASys.FlipFull(); }
+
+void VARNCore::Set3DS(int) {}

@@ -1,0 +1,106 @@
+// The framework core: the whole programming interface a game sees. The game
+// class derives from it; drawing and input go straight to the back end ASys.
+#pragma once
+
+#include <string>
+
+#include "VARNSys.h"
+
+class VARNCore {
+public:
+  char GameTitle[TitleChars];
+  int GameNum;
+  std::string home; // directory of the executable; every file name is relative to it
+  char Tempstr[ScratchTexts][ScratchChars];
+  int TempstrUse;
+  int UpdateSec, UpdateCount;
+  int RenderSec, RenderCount;
+  int PolyCountR;
+  int GameBreak;
+  int Active;
+  int LoadTo;
+  int DebugMode;
+  int ScreenshotMode;
+  int MixJoy;
+  int RealW, RealH;
+  int jscrWide, jscrHigh;
+  float SFXVol, MusicVol;
+  float Overscan;
+
+  // --- lifecycle, clock and frame hand-over ---
+  void Begin(int n, const std::string& title);
+  void Terminate();
+  int GetNum();
+  int Mills();
+  int StartTick();
+  void Rest(int ms);
+  void RenderGame(float& width, float& height);
+  void UpdateView(float& width, float& height);
+  void BufferGame();
+  void FlipFullscreen();
+  void Set3DS(int);
+
+  // --- command list ---
+  // The slot for the next command with its kind written, or nullptr when the list is full.
+  double* NewCommand(int kind);
+  // Counts the command written into the slot, first stamping the drawing state on it.
+  void CommitCommand(bool stamp = true);
+  void NewUpdateList();
+
+  // --- drawing state ---
+
+  // --- shapes ---
+
+  // --- images and text ---
+
+  // --- assets, sound and music ---
+
+  // --- input ---
+  void PollInput(int invert);
+
+  // --- files ---
+  int WriteFile(const std::string& name);
+  int ReadFile(const std::string& name);
+  void CloseFile();
+  void WriteInt(int v);
+  void WriteByte(char c);
+  void WriteBytes(const void* bytes, int length);
+  void WriteLine(const std::string& text);
+  void WriteString(const std::string& text);
+  void BulkInt(int v);
+  void BulkWrite();
+  void BulkClear();
+  int ReadInt();
+  int ReadByte();
+  std::string ReadLine();
+  int ReadString();
+  int FilePos();
+  void FileSeek(int offset);
+
+  // --- dates and times ---
+
+  // --- maths and random numbers ---
+
+  // --- strings ---
+  char* fstr(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  int tstr(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // --- scrambling and web ---
+
+  // --- window, buffers and screenshots ---
+
+private:
+  std::string HomePath(const std::string& name) const;
+  char* NextScratch();
+};
+
+// Framework statics shared by the core's areas.
+extern int GameStartTime;
+extern int RenderCountLive;
+extern int DebugToggle, ScreenshotToggle;
+extern int rw2, rh2;
+extern int iBump;
+extern float ViewScale;
+
+// Copies the drawing state into the command whose first value is DrawList[base].
+void Getdef(int base);

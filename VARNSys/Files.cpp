@@ -1,0 +1,113 @@
+// One data file open at a time. Integers are four bytes, least significant
+// first, whatever the machine. Writes go to a temporary file beside the real
+// one and replace it only when closed, so a crash never leaves half a save.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "VARNSys.h"
+
+static FILE* MyOpenFile = nullptr;
+static int FileOpen = 0;
+static int OutBufTo = 0;
+static std::string WritingPath; // real name of the file being written, "" when reading
+unsigned char* OutBuf = nullptr;
+
+static std::string TempName(const std::string& path) { return path + ".tmp"; }
+
+void VARNSys::CloseFile_Sys() {
+  if (!FileOpen) return;
+  fflush(MyOpenFile);
+  fclose(MyOpenFile);
+  MyOpenFile = nullptr;
+  FileOpen = 0;
+  if (!WritingPath.empty()) {
+    if (rename(TempName(WritingPath).c_str(), WritingPath.c_str()) != 0) puts("Error Writing File");
+    WritingPath.clear();
+  }
+}
+
+int VARNSys::WriteFile_Sys(const std::string& path) {
+  CloseFile_Sys();
+  MyOpenFile = fopen(TempName(path).c_str(), "wb");
+  if (!MyOpenFile) {
+    puts("Error Writing File");
+    return 0;
+  }
+  FileOpen = 1;
+  WritingPath = path;
+  return 1;
+}
+
+int VARNSys::ReadFile_Sys(const std::string& path) {
+  CloseFile_Sys();
+  MyOpenFile = fopen(path.c_str(), "rb");
+  if (!MyOpenFile) {
+    puts("Error Reading File");
+    return 0;
+  }
+  FileOpen = 1;
+  return 1;
+}
+
+void VARNSys::WriteInt_Sys(int v) {
+  if (!FileOpen) return;
+  uint32_t u = static_cast<uint32_t>(v);
+  for (int k = 0; k < 4; k++) fputc(static_cast<int>((u >> (8 * k)) & 255), MyOpenFile);
+}
+
+void VARNSys::WriteByte_Sys(char c) {
+  if (FileOpen) fputc(static_cast<unsigned char>(c), MyOpenFile);
+}
+
+void VARNSys::WriteBytes_Sys(const void* bytes, int n) {
+  if (FileOpen && bytes && n > 0) fwrite(bytes, 1, static_cast<size_t>(n), MyOpenFile);
+}
+
+void VARNSys::WriteString_Sys(const std::string& text) {
+  if (!FileOpen) return;
+  fwrite(text.data(), 1, text.size(), MyOpenFile);
+  fputc('\n', MyOpenFile);
+}
+
+void VARNSys::BulkInt_Sys(int v) {
+  if (!OutBuf || OutBufTo > OutBufLimit) return;
+  uint32_t u = static_cast<uint32_t>(v);
+  for (int k = 0; k < 4; k++) OutBuf[OutBufTo++] = static_cast<unsigned char>((u >> (8 * k)) & 255);
+}
+
+void VARNSys::BulkWrite_Sys() {
+  if (FileOpen && OutBufTo > 0) fwrite(OutBuf, 1, static_cast<size_t>(OutBufTo), MyOpenFile);
+  OutBufTo = 0;
+}
+
+void VARNSys::BulkClear_Sys() { OutBufTo = 0; }
+
+int VARNSys::ReadInt_Sys() {
+  if (!FileOpen) return 0;
+  unsigned char b[4];
+  if (fread(b, 1, 4, MyOpenFile) != 4) return NothingRead;
+  uint32_t u = b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+  return static_cast<int>(u);
+}
+
+int VARNSys::ReadByte_Sys() {
+  if (!FileOpen) return 0;
+  int c = fgetc(MyOpenFile);
+  return c == EOF ? -1 : c;
+}
+
+char* VARNSys::ReadString_Sys() {
+  if (!FileOpen) return nullptr;
+  TempstrSys[0] = 0;
+  if (!fgets(TempstrSys, TempstrSysChars, MyOpenFile)) TempstrSys[0] = 0;
+  size_t n = strlen(TempstrSys);
+  if (n > 0 && TempstrSys[n - 1] == '\n') TempstrSys[n - 1] = 0;
+  return TempstrSys;
+}
+
+int VARNSys::FilePos_Sys() { return FileOpen ? static_cast<int>(ftell(MyOpenFile)) : 0; }
+
+void VARNSys::FileSeek_Sys(int offset) {
+  if (FileOpen) fseek(MyOpenFile, offset, SEEK_SET);
+}

@@ -1,0 +1,9 @@
+#include "GLCalls.h"
+
+#include <GL/gl.h>
+
+namespace GL {
+void Viewport(int x, int y, int w, int h) { glViewport(x, y, w, h); }
+void ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
+void Clear(unsigned int mask) { glClear(mask); }
+} // namespace GL

@@ -1,0 +1,9 @@
+// Every OpenGL call the game makes goes through these thin wrappers, so the
+// unit tests can link a recorder in place of the real driver.
+#pragma once
+
+namespace GL {
+void Viewport(int x, int y, int w, int h);
+void ClearColor(float r, float g, float b, float a);
+void Clear(unsigned int mask);
+} // namespace GL

@@ -1,0 +1,93 @@
+// Start-up, the window and shutdown. GLFW aborts on null handles, so every
+// window and monitor handle is checked before use.
+#include <GLFW/glfw3.h>
+#include <cstdio>
+#include <cstring>
+
+#include "GLCalls.h"
+#include "VARNSys.h"
+
+VARNSys ASys;
+GLFWwindow* window = nullptr;
+int isFullscreen = 0;
+char GameTitleSys[TitleChars];
+std::vector<unsigned char> WhiteBlock;
+
+void error_callback(int, const char* description) { fprintf(stderr, "Error: %s\n", description); }
+
+static void ClearTables() {
+  for (int i = 0; i < DrawSetSize; i++) ASys.DrawSet[i] = 0;
+  ASys.DrawSet[FadeDivisor] = 1.0f;
+  for (int i = 0; i < ButtonStates; i++) ASys.ButtonState[i] = 0;
+  for (int i = 0; i < TouchValues; i++) ASys.Touch[i] = 0;
+  for (int i = 0; i < JoyValues; i++) ASys.JoyState[i] = 0;
+  for (int i = 0; i < ImageSlots; i++) ASys.iFrames[i] = -1;
+}
+
+void VARNSys::SysInit(const char* title) {
+  size_t n = strnlen(title, TitleChars - 1);
+  memcpy(GameTitleSys, title, n);
+  GameTitleSys[n] = 0;
+  FlushKeys();
+  VirtualWidth = 800.0f;
+  VirtualScale = 1.0f;
+  if (!glfwInit()) Debuglog("Initialisation Failed");
+  glfwSetErrorCallback(error_callback);
+  WhiteBlock.assign(256, 255);
+  ClearTables();
+  if (!OutBuf) OutBuf = new unsigned char[OutBufBytes];
+  isFullscreen = 0;
+  SetScreen(256, 128);
+  OpenAudio();
+  SetScreen(WindowWidth, WindowHeight);
+  FillKeyNames();
+}
+
+void VARNSys::SetScreen(int w, int h) {
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  if (window) glfwDestroyWindow(window);
+  window = nullptr;
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (isFullscreen == 0) {
+    window = glfwCreateWindow(w, h, GameTitleSys, nullptr, nullptr);
+    if (window && mode) glfwSetWindowPos(window, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
+    Debuglog(fstrSys("Opened Window"));
+  } else {
+    if (mode) window = glfwCreateWindow(mode->width, mode->height, GameTitleSys, monitor, nullptr);
+    Debuglog(fstrSys("Opened Fullscreen"));
+  }
+  CanvasWidth = w;
+  CanvasHeight = h;
+  if (!window) {
+    Debuglog("ERRORRZ");
+    return;
+  }
+  glfwMakeContextCurrent(window);
+  GL::Viewport(0, 0, CanvasWidth, CanvasHeight);
+  glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
+  glfwSetInputMode(window, GLFW_STICKY_MOUSE_BUTTONS, GLFW_FALSE);
+}
+
+void VARNSys::FlipFull() {
+  isFullscreen = 1 - isFullscreen;
+  SetScreen(WindowWidth, WindowHeight);
+}
+
+void VARNSys::Close() {
+  CloseAudio();
+  Debuglog("Closing OpenGL Window");
+  if (window) glfwDestroyWindow(window);
+  window = nullptr;
+  glfwTerminate();
+}
+
+void VARNSys::Force1920() {}
+
+void VARNSys::HiResRender() {
+  if (window) glfwMakeContextCurrent(window);
+}
+
+bool VARNSys::HasWindow() const { return window != nullptr; }
