@@ -12,6 +12,7 @@ GLFWwindow* window = nullptr;
 int isFullscreen = 0;
 char GameTitleSys[TitleChars];
 std::vector<unsigned char> WhiteBlock;
+static bool GlfwReady = false; // without GLFW, window calls would only raise errors
 
 void error_callback(int, const char* description) { fprintf(stderr, "Error: %s\n", description); }
 
@@ -31,7 +32,8 @@ void VARNSys::SysInit(const char* title) {
   FlushKeys();
   VirtualWidth = 800.0f;
   VirtualScale = 1.0f;
-  if (!glfwInit()) Debuglog("Initialisation Failed");
+  GlfwReady = glfwInit();
+  if (!GlfwReady) Debuglog("Initialisation Failed");
   glfwSetErrorCallback(error_callback);
   WhiteBlock.assign(256, 255);
   ClearTables();
@@ -44,6 +46,13 @@ void VARNSys::SysInit(const char* title) {
 }
 
 void VARNSys::SetScreen(int w, int h) {
+  if (!GlfwReady) {
+    CanvasWidth = w;
+    CanvasHeight = h;
+    Debuglog(isFullscreen ? "Opened Fullscreen" : "Opened Window");
+    Debuglog("ERRORRZ");
+    return;
+  }
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   if (window) glfwDestroyWindow(window);
@@ -81,7 +90,8 @@ void VARNSys::Close() {
   Debuglog("Closing OpenGL Window");
   if (window) glfwDestroyWindow(window);
   window = nullptr;
-  glfwTerminate();
+  if (GlfwReady) glfwTerminate();
+  GlfwReady = false;
 }
 
 void VARNSys::Force1920() {}

@@ -1,0 +1,17 @@
+#!/bin/bash
+# Installs what is missing, builds Brimble and runs the whole test suite:
+# unit, asset and end-to-end tests, then the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -e
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh --tests
+jobs="$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+status=0
+(cd build && ctest -j"$jobs" --output-on-failure) || status=1
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIMBLE_SANITIZE=ON -DBRIMBLE_UNIT_ONLY=ON >/dev/null
+cmake --build build-asan -j"$jobs" --target unit_tests
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest -j"$jobs" -L unit --output-on-failure) || status=1
+exit $status
