@@ -177,8 +177,27 @@ class Game:
         mean, dev = out.split()
         return float(mean), float(dev)
 
-    def request_close(self, wid):
-        """Sends the window manager's close request (WM_DELETE_WINDOW), as a title-bar X would."""
+    def cpu_share(self, seconds=1.0):
+        """The share of one core the game used over the next few seconds."""
+        def ticks():
+            with open(f"/proc/{self.proc.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+        start = ticks()
+        time.sleep(seconds)
+        return (ticks() - start) / os.sysconf("SC_CLK_TCK") / seconds
+
+    def unfocus(self):
+        """Takes the keyboard focus away from every window, as switching to another program would."""
+        x11 = self._x11()
+        dpy = x11.XOpenDisplay(self.display.name.encode())
+        check(dpy, "cannot open the test display")
+        x11.XSetInputFocus(dpy, 0, 0, 0)
+        x11.XFlush(dpy)
+        x11.XCloseDisplay(dpy)
+
+    @staticmethod
+    def _x11():
         x11 = ctypes.CDLL("libX11.so.6")
         x11.XOpenDisplay.restype = ctypes.c_void_p
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -186,8 +205,14 @@ class Game:
         x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                    ctypes.c_void_p]
+        x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
         x11.XFlush.argtypes = [ctypes.c_void_p]
         x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        return x11
+
+    def request_close(self, wid):
+        """Sends the window manager's close request (WM_DELETE_WINDOW), as a title-bar X would."""
+        x11 = self._x11()
         dpy = x11.XOpenDisplay(self.display.name.encode())
         check(dpy, "cannot open the test display")
 
