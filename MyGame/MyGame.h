@@ -43,3 +43,5 @@ std::string HomeFromPath(const char* path);
 // Either re-bases when the clock has jumped back by more than ten seconds.
 bool FocusedDue(int now, int& next);
 bool IdleDue(int now, int& next);
+
+void Heartbeat();
