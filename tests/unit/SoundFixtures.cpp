@@ -5,6 +5,13 @@
 
 #include "SoundFixtures.h"
 
+static struct RemoveTestDir {
+  ~RemoveTestDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(TestDirName(), ignored);
+  }
+} removeTestDir;
+
 static void TakePages(ogg_stream_state& stream, Bytes& out, bool flush) {
   ogg_page page;
   while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <chrono>
+#include <unistd.h>
 #include <vector>
 
 #include <AL/al.h>
@@ -52,11 +55,15 @@ inline Bytes PlainWav(int channels, int rate, int bits, size_t dataBytes) {
 // An Ogg Vorbis file of the given length, encoded with libvorbisenc.
 Bytes EncodeOgg(int channels, int rate, int frames);
 
+// One scratch folder per test process, removed when the process ends.
+inline std::string TestDirName() {
+  return std::filesystem::temp_directory_path() / ("brimble_sound_" + std::to_string(getpid()));
+}
+
 inline std::string TestDir() {
   static std::string dir = [] {
-    std::string d = std::filesystem::temp_directory_path() / ("brimble_sound_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+    std::filesystem::create_directories(TestDirName());
+    return TestDirName();
   }();
   return dir;
 }
@@ -74,7 +81,7 @@ inline std::string RecordingPath() { return TestDir() + "/recorded.wav"; }
 // a process shares the wave writer, at a fixed 16-bit stereo layout.
 inline void UseWaveWriter() {
   static bool done = [] {
-    std::string conf = WriteBytes("alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\n"
+    std::string conf = WriteBytes("alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\ndither=false\n"
                                                  "channels=stereo\nfrequency=44100\n[wave]\nfile=" +
                                                      RecordingPath() + "\n");
     setenv("ALSOFT_CONF", conf.c_str(), 1);
@@ -142,6 +149,19 @@ protected:
   }
   void TearDown() override {
     LogOf([] { ASys.CloseAudio(); });
+  }
+  // Runs the action on a fresh device, lets it play a while and returns the loudest
+  // sample the device wrote out; the device is open again afterwards.
+  template <class F> int PeakAfter(F action) {
+    TearDown();
+    LogOf([] { ASys.OpenAudio(); });
+    MusicVolB = 1;
+    action();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    TearDown();
+    int peak = RecordedPeak();
+    LogOf([] { ASys.OpenAudio(); });
+    return peak;
   }
   std::string AudioFile(const std::string& name, const Bytes& bytes) {
     return WriteBytes("Data/570/audio/" + name, bytes);
