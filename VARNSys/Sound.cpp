@@ -186,11 +186,10 @@ void VARNSys::PlayWAV(int n, float pitch, float volume, float pan, int loop) {
   alSource3f(s, AL_POSITION, -std::clamp(pan, -1.0f, 1.0f), 0, 0);
   alSourcei(s, AL_LOOPING, loop == 1 ? AL_TRUE : AL_FALSE);
   alSourcePlay(s);
-  // Playing reports nothing; leave no error behind for a later check to misreport.
-  alGetError();
 }
 
 void VARNSys::ReleaseSounds() {
+  alGetError();
   for (int s = 0; s < MusicSource; s++) DetachSource(s);
   for (int n = 0; n < SoundSlots; n++) {
     if (ALbufferActive[n] != 1) continue;
