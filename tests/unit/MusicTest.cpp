@@ -226,8 +226,9 @@ TEST_F(Streams, ExtensionPicksTheDecoder) {
   AudioFile("sub/deep.Ogg", EncodeOgg(1, 8000, 3 * MusicOggSamples));
   AudioFile("song.WAV", PlainWav(1, 8000, 8, 3 * MusicWavBlock));
   AudioFile("tune.mp3", PlainWav(1, 8000, 8, 3 * MusicWavBlock));
-  const NameCase cases[] = {{"tune.ogg", MusicOgg}, {"sub\\deep.Ogg", MusicOgg}, {"song.WAV", MusicWav},
-                            {"tune.mp3", 0},        {"tune.oGG", 0},           {"og", 0}};
+  const NameCase cases[] = {{"tune.ogg", MusicOgg}, {"sub\\deep.Ogg", MusicOgg},
+                            {"song.WAV", MusicWav}, {"tune.mp3", 0},
+                            {"tune.oGG", 0},        {"og", 0}};
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.name);
     ThisGame.StopMusic();

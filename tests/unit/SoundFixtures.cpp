@@ -20,7 +20,8 @@ static void TakePages(ogg_stream_state& stream, Bytes& out, bool flush) {
   }
 }
 
-static void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, Bytes& out) {
+static void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
+                  Bytes& out) {
   while (vorbis_analysis_blockout(&dsp, &block) == 1) {
     vorbis_analysis(&block, nullptr);
     vorbis_bitrate_addblock(&block);

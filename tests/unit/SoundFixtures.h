@@ -39,7 +39,9 @@ inline Bytes FmtBody(int channels, int rate, int bits) {
 }
 
 // RIFF/WAVE around the given chunks, the "fmt " chunk included by the caller.
-inline Bytes Riff(const Bytes& chunks) { return "RIFF" + Le32(chunks.size() + 4) + "WAVE" + chunks; }
+inline Bytes Riff(const Bytes& chunks) {
+  return "RIFF" + Le32(chunks.size() + 4) + "WAVE" + chunks;
+}
 
 // A loud square wave: samples alternate between two extremes every 16 bytes.
 inline Bytes Loud(size_t bytes) {
@@ -81,9 +83,10 @@ inline std::string RecordingPath() { return TestDir() + "/recorded.wav"; }
 // a process shares the wave writer, at a fixed 16-bit stereo layout.
 inline void UseWaveWriter() {
   static bool done = [] {
-    std::string conf = WriteBytes("alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\ndither=false\n"
-                                                 "channels=stereo\nfrequency=44100\n[wave]\nfile=" +
-                                                     RecordingPath() + "\n");
+    std::string conf =
+        WriteBytes("alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\ndither=false\n"
+                                  "channels=stereo\nfrequency=44100\n[wave]\nfile=" +
+                                      RecordingPath() + "\n");
     setenv("ALSOFT_CONF", conf.c_str(), 1);
     return true;
   }();
@@ -105,7 +108,8 @@ inline int RecordedPeak() {
 
 inline int OpenFileCount() {
   int n = 0;
-  for (auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) n += entry.exists() ? 1 : 0;
+  for (auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    n += entry.exists() ? 1 : 0;
   return n;
 }
 
@@ -145,6 +149,7 @@ protected:
     ThisGame.home = TestDir();
     ThisGame.GameNum = GameNumber;
     ThisGame.SFXVol = 1;
+    ThisGame.MusicVol = 1;
     MusicVolB = 1;
   }
   void TearDown() override {
@@ -155,7 +160,6 @@ protected:
   template <class F> int PeakAfter(F action) {
     TearDown();
     LogOf([] { ASys.OpenAudio(); });
-    MusicVolB = 1;
     action();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     TearDown();

@@ -74,7 +74,9 @@ TEST_F(Effects, PlainPlaysVaryThePitchWithinRange) {
     EXPECT_LT(p, 1.2f);
   }
   EXPECT_NE(pitches[0], pitches[1]);
-  EXPECT_GT(*std::max_element(pitches.begin(), pitches.end()) - *std::min_element(pitches.begin(), pitches.end()), 0.2f);
+  EXPECT_GT(*std::max_element(pitches.begin(), pitches.end()) -
+                *std::min_element(pitches.begin(), pitches.end()),
+            0.2f);
 }
 
 TEST_F(Effects, UnloadedEffectsTakeNoSourceAndMissingFilesPlaySilence) {

@@ -2,7 +2,9 @@
 #include "SoundFixtures.h"
 #include "SoundShared.h"
 
-static FILE* OpenBytes(const Bytes& bytes) { return fopen(WriteBytes("reader.bin", bytes).c_str(), "rb"); }
+static FILE* OpenBytes(const Bytes& bytes) {
+  return fopen(WriteBytes("reader.bin", bytes).c_str(), "rb");
+}
 
 TEST(WavReaders, LittleEndianAndNothingRead) {
   FILE* f = OpenBytes("RIFF" + Le32(0xFFFFFFFE) + "\xFF\xFF" + "\x34\x12" + "AB");
@@ -53,14 +55,15 @@ static std::vector<WavCase> WavCases() {
        "     Load 300 bytes", "Error"},
       {"zero channels", PlainWav(0, 22050, 16, 300), 0, "Bad Wave Header", "Load"},
       {"four bits", PlainWav(1, 22050, 4, 300), 0, "Bad Wave Header", "Load"},
-      {"fmt larger than file", Riff(Chunk("fmt ", FmtBody(1, 22050, 16)).replace(4, 4, Le32(9999))), 0,
-       "Bad Wave Header", "Load"},
-      {"data larger than file", Riff(Fmt16 + "data" + Le32(5000) + Loud(100)), 0, "Bad Wave Chunk 5000",
-       "Load"},
+      {"fmt larger than file", Riff(Chunk("fmt ", FmtBody(1, 22050, 16)).replace(4, 4, Le32(9999))),
+       0, "Bad Wave Header", "Load"},
+      {"data larger than file", Riff(Fmt16 + "data" + Le32(5000) + Loud(100)), 0,
+       "Bad Wave Chunk 5000", "Load"},
       {"negative chunk", Riff(Fmt16 + "LIST" + Le32(-5) + Chunk("data", Loud(100))), 0,
        "Bad Wave Chunk -5", "Load"},
-      {"not pcm", Riff(Chunk("fmt ", Le16(3) + FmtBody(1, 22050, 32).substr(2)) + Chunk("data", Loud(8))),
-       0, "", "Load"},
+      {"not pcm",
+       Riff(Chunk("fmt ", Le16(3) + FmtBody(1, 22050, 32).substr(2)) + Chunk("data", Loud(8))), 0,
+       "", "Load"},
       {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "", "Load"},
   };
 }
