@@ -56,18 +56,17 @@ static void QueueBlock(const void* data, int bytes) {
 }
 
 // One block of file data; only whole blocks are played.
-static int ReadWavBlock(std::vector<char>& block, bool& atEnd) {
+static int ReadWavBlock(std::vector<short>& block, bool& atEnd) {
   long left = WavDataEnd - ftell(MusicFile);
   size_t got = left >= MusicWavBlock ? fread(block.data(), 1, MusicWavBlock, MusicFile) : 0;
   atEnd = got < MusicWavBlock || ftell(MusicFile) >= WavDataEnd;
   return got == MusicWavBlock ? MusicWavBlock : 0;
 }
 
-static int ReadOggBlock(std::vector<char>& block, bool& atEnd) {
+static int ReadOggBlock(std::vector<short>& block, bool& atEnd) {
   int channels = MusicBufferStats.Channels;
-  short* samples = reinterpret_cast<short*>(block.data());
   int frames =
-      stb_vorbis_get_samples_short_interleaved(OggFile, channels, samples, MusicOggSamples);
+      stb_vorbis_get_samples_short_interleaved(OggFile, channels, block.data(), MusicOggSamples);
   atEnd = frames == 0;
   return frames * channels * 2;
 }
@@ -90,13 +89,20 @@ static void Refill(int type) {
   alGetSourcei(src, AL_SOURCE_STATE, &state);
   if (MusicSet.Type != type || (processed < 1 && MusicBufferTick > 0)) return;
   alGetError();
-  std::vector<char> block(type == MusicWav ? MusicWavBlock : MusicOggSamples * 2);
+  // A source that ran dry (no service while paused) has played every queued
+  // block: prime afresh rather than play them all again.
+  if (state == AL_STOPPED && MusicBufferTick > 0) {
+    alSourcei(src, AL_BUFFER, 0);
+    MusicBufferTick = -3;
+    MusicSet.Ring = 0;
+  }
+  std::vector<short> block(type == MusicWav ? MusicWavBlock / 2 : MusicOggSamples);
   bool atEnd = false;
   int bytes = type == MusicWav ? ReadWavBlock(block, atEnd) : ReadOggBlock(block, atEnd);
   if (bytes > 0) QueueBlock(block.data(), bytes);
   if (atEnd) EndOfStream();
   ApplyMusicSettings();
-  if (state != AL_PLAYING) alSourcePlay(src);
+  if (bytes > 0 && state != AL_PLAYING) alSourcePlay(src);
 }
 
 static void StartStream(int type, const char* failText) {

@@ -160,6 +160,24 @@ TEST_F(Streams, RefillsAndRestartsKeepTheRingIntact) {
   EXPECT_EQ(names.size(), 4u);
 }
 
+// Without service (a paused game) the queue plays out; the next service starts
+// a fresh queue instead of playing the finished blocks again.
+TEST_F(Streams, AStreamThatRanDryPrimesAfresh) {
+  AudioFile("fast.wav", PlainWav(2, 48000, 16, 12 * MusicWavBlock));
+  LogOf([] { ThisGame.PlayMusic("fast.wav"); });
+  Service(3);
+  for (int wait = 0; wait < 100 && SourceInt(Music(), AL_SOURCE_STATE) == AL_PLAYING; wait++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_STOPPED);
+  ASSERT_EQ(SourceInt(Music(), AL_BUFFERS_PROCESSED), 4);
+  std::string log = LogOf([] { Service(1); });
+  EXPECT_EQ(Queued(), 1);
+  EXPECT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_PLAYING);
+  log += LogOf([] { Service(3); });
+  EXPECT_EQ(Queued(), 4);
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
 TEST_F(Streams, StaleOpenALErrorsAreNotReportedLater) {
   std::string path = AudioFile("slow.wav", PlainWav(1, 8000, 8, 6 * MusicWavBlock));
   AudioFile("09.wav", PlainWav(1, 8000, 8, 100));
