@@ -152,8 +152,10 @@ protected:
     ThisGame.MusicVol = 1;
     MusicVolB = 1;
   }
+  // Closing frees playing effects and a running stream without complaint.
   void TearDown() override {
-    LogOf([] { ASys.CloseAudio(); });
+    std::string log = LogOf([] { ASys.CloseAudio(); });
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
   }
   // Runs the action on a fresh device, lets it play a while and returns the loudest
   // sample the device wrote out; the device is open again afterwards.
