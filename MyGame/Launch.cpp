@@ -76,6 +76,7 @@ void MyGame::KeepAlive() {
   if (Active == 1) {
     if (FocusedDue(Mills(), NextUpdate)) Update();
     if (FocusedDue(Mills(), NextRender)) Render();
+    if (PauseOn == 0) MusicHandler();
   }
   if (Active <= 0) {
     if (IdleDue(Mills(), NextUpdate)) PollInput(Setting[10]);

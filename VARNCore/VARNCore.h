@@ -54,6 +54,17 @@ public:
   // --- images and text ---
 
   // --- assets, sound and music ---
+  // sound and music
+  void LoadSFX(int n);
+  void LoadSFX(int n, const std::string& name);
+  void PlaySFX(int n);
+  void PlaySFX(int n, float pitch, float vol = 1, float pan = 0, int loop = 0);
+  void MusicPitch(float p);
+  void MusicVolume(float v);
+  void MusicPan(float p);
+  void PlayMusic(const std::string& name, int loop = 1);
+  void StopMusic();
+  void MusicHandler();
 
   // --- input ---
   void PollInput(int invert);

@@ -47,12 +47,11 @@ void VARNSys::CloseAudio() {
     ALdev = nullptr;
     return;
   }
+  StopMusicSys();
+  ReleaseSounds();
   alDeleteSources(SoundSources, ALsource);
-  for (int i = 0; i < SoundSlots; i++) {
-    if (ALbufferActive[i] != 1) continue;
-    alDeleteBuffers(1, &ALbuffer[i]);
-    ALbufferActive[i] = 0;
-  }
+  alDeleteBuffers(MusicBuffers, MusicBuffer);
+  AudioEnabled = 0;
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(ALctx);
   alcCloseDevice(ALdev);

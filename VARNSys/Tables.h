@@ -52,3 +52,10 @@ constexpr int SettingCount = 200;
 constexpr int GameVarCount = 1024;
 constexpr int ScoreTableSize = 22000;
 constexpr int CreditLines = 2048;
+
+// Sound effects and music
+constexpr int SFXDataInts = 10; // per effect: bytes, frames, channels, bytes per sample, rate
+constexpr int MusicWav = 1;     // music stream types; 0 is no music
+constexpr int MusicOgg = 2;
+constexpr int MusicWavBlock = 16384;   // bytes of file data per WAV block
+constexpr int MusicOggSamples = 16384; // 16-bit samples, all channels, per Ogg block

@@ -83,8 +83,18 @@ public:
   // --- screen grabs and pixel buffers ---
 
   // --- sound effects ---
+  void GetWAV(int n, const char* path);
+  void PlayWAV(int n, float pitch, float volume, float pan, int loop);
+  void ReleaseSounds();
+  int ReadIntb_Sys();
 
   // --- music ---
+  void PlayMusic_Wav_Sys(const char* path, int loop);
+  void PlayMusic_Ogg_Sys(const char* path, int loop);
+  void BufferMusic_Wav_Sys();
+  void BufferMusic_Ogg_Sys();
+  void HandleMusicSys();
+  void StopMusicSys();
 
   // --- input polling ---
   void PollInputB(int invert);
@@ -122,3 +132,15 @@ extern int iSize[ImageSlots];
 extern int DebugMessages;
 
 void error_callback(int code, const char* description);
+
+// Sound effects and music: the stream's settings, the master music gain and
+// what each effect slot holds.
+struct MusicState {
+  int Type; // 0 none, MusicWav or MusicOgg
+  int Loop; // 1 loops, anything else plays once
+  int Ring; // the music buffer to fill next while priming
+  float Pitch, Volume, Pan;
+};
+extern MusicState MusicSet;
+extern float MusicVolB;
+extern int SFXData[SoundSlots][SFXDataInts];

@@ -1,0 +1,200 @@
+// Streamed music: one piece at a time, WAV or Ogg Vorbis, through the four
+// music buffers queued in a ring on the music source.
+#include <cstring>
+#include <vector>
+
+#include <AL/al.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include "SoundShared.h"
+#include "VARNSys.h"
+
+MusicState MusicSet;
+float MusicVolB = 0;
+
+struct StreamFormat {
+  int Format;
+  int Rate;
+  int Channels;
+};
+
+static int MusicBufferTick = 0;
+static StreamFormat MusicBufferStats;
+static FILE* MusicFile = nullptr;
+static stb_vorbis* OggFile = nullptr;
+static long WavDataStart = 0, WavDataEnd = 0; // the PCM bytes of a WAV stream
+
+static ALuint MusicSourceName() { return ALsource[MusicSource]; }
+
+static void CloseMusicFile() {
+  if (OggFile) stb_vorbis_close(OggFile);
+  OggFile = nullptr;
+  if (MusicFile) fclose(MusicFile);
+  MusicFile = nullptr;
+}
+
+static void ApplyMusicSettings() {
+  ALuint src = MusicSourceName();
+  alSourcef(src, AL_PITCH, MusicSet.Pitch);
+  alSourcef(src, AL_GAIN, MusicSet.Volume * MusicVolB);
+  alSource3f(src, AL_POSITION, -MusicSet.Pan, 0, 0);
+}
+
+// While priming, the ring's next buffer is still free; after that the buffer to
+// fill is the one the source has just finished.
+static void QueueBlock(const void* data, int bytes) {
+  ALuint src = MusicSourceName();
+  ALuint name = MusicBuffer[MusicSet.Ring];
+  if (MusicBufferTick > 0) alSourceUnqueueBuffers(src, 1, &name);
+  alBufferData(name, MusicBufferStats.Format, data, bytes, MusicBufferStats.Rate);
+  alSourceQueueBuffers(src, 1, &name);
+  MusicSet.Ring = (MusicSet.Ring + 1) % MusicBuffers;
+  MusicBufferTick++;
+  ALCheck("Buffer Error %i");
+}
+
+// One block of file data; only whole blocks are played.
+static int ReadWavBlock(std::vector<short>& block, bool& atEnd) {
+  long left = WavDataEnd - ftell(MusicFile);
+  size_t got = left >= MusicWavBlock ? fread(block.data(), 1, MusicWavBlock, MusicFile) : 0;
+  atEnd = got < MusicWavBlock || ftell(MusicFile) >= WavDataEnd;
+  return got == MusicWavBlock ? MusicWavBlock : 0;
+}
+
+static int ReadOggBlock(std::vector<short>& block, bool& atEnd) {
+  int channels = MusicBufferStats.Channels;
+  int frames =
+      stb_vorbis_get_samples_short_interleaved(OggFile, channels, block.data(), MusicOggSamples);
+  atEnd = frames == 0;
+  return frames * channels * 2;
+}
+
+static void EndOfStream() {
+  if (MusicSet.Loop != 1) {
+    MusicSet.Type = 0;
+    CloseMusicFile();
+  } else if (OggFile) {
+    stb_vorbis_seek_start(OggFile);
+  } else {
+    fseek(MusicFile, WavDataStart, SEEK_SET);
+  }
+}
+
+static void Refill(int type) {
+  ALuint src = MusicSourceName();
+  ALint processed = 0, state = 0;
+  alGetSourcei(src, AL_BUFFERS_PROCESSED, &processed);
+  alGetSourcei(src, AL_SOURCE_STATE, &state);
+  if (MusicSet.Type != type || (processed < 1 && MusicBufferTick > 0)) return;
+  alGetError();
+  // A source that ran dry (no service while paused) has played every queued
+  // block: prime afresh rather than play them all again.
+  if (state == AL_STOPPED && MusicBufferTick > 0) {
+    alSourcei(src, AL_BUFFER, 0);
+    MusicBufferTick = -3;
+    MusicSet.Ring = 0;
+  }
+  std::vector<short> block(type == MusicWav ? MusicWavBlock / 2 : MusicOggSamples);
+  bool atEnd = false;
+  int bytes = type == MusicWav ? ReadWavBlock(block, atEnd) : ReadOggBlock(block, atEnd);
+  if (bytes > 0) QueueBlock(block.data(), bytes);
+  if (atEnd) EndOfStream();
+  ApplyMusicSettings();
+  if (bytes > 0 && state != AL_PLAYING) alSourcePlay(src);
+}
+
+static void StartStream(int type, const char* failText) {
+  MusicSet.Pitch = 1;
+  MusicSet.Volume = 1;
+  MusicSet.Pan = 0;
+  MusicBufferTick = -3;
+  MusicSet.Ring = 0;
+  MusicSet.Type = type;
+  Refill(type);
+  if (alGetError() != AL_NO_ERROR) fputs(failText, stderr);
+}
+
+// Detaching drops the whole queue at once; the ring table keeps its four
+// distinct names, as nothing is unqueued into it.
+void VARNSys::StopMusicSys() {
+  ALuint src = MusicSourceName();
+  alSourceStop(src);
+  alSourcei(src, AL_BUFFER, 0);
+  alGetError();
+  MusicSet.Type = 0;
+  MusicSet.Ring = 0;
+  CloseMusicFile();
+}
+
+// The stream's PCM bytes: the first "data" chunk, cut at the end of the file.
+static bool FindWavData(FILE* f) {
+  WavFormat format;
+  if (!ReadWavHeader(f, format) || WavALFormat(format) == 0) return false;
+  long end = FileEnd(f);
+  char tag[5];
+  int size = 0;
+  while (NextWavChunk(f, end, tag, size)) {
+    if (strcmp(tag, "data") == 0) {
+      WavDataStart = ftell(f);
+      WavDataEnd = WavDataStart + size;
+      MusicBufferStats = {WavALFormat(format), format.Rate, format.Channels};
+      return true;
+    }
+    skipBytes(size, f);
+  }
+  return false;
+}
+
+void VARNSys::PlayMusic_Wav_Sys(const char* path, int loop) {
+  if (!ALctx) return;
+  StopMusicSys();
+  MusicSet.Loop = loop;
+  FILE* f = fopen(path, "rb");
+  if (!f) {
+    Debuglog(fstrSys("Error Opening Wave - %s", path));
+    return;
+  }
+  if (!FindWavData(f)) {
+    Debuglog(fstrSys("Wave Format Error - %s", path));
+    fclose(f);
+    return;
+  }
+  MusicFile = f;
+  StartStream(MusicWav, "Error Opening WAV stream :(\n");
+}
+
+void VARNSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
+  if (!ALctx) return;
+  StopMusicSys();
+  MusicSet.Loop = loop;
+  FILE* f = fopen(path, "rb");
+  stb_vorbis* ogg = f ? stb_vorbis_open_file(f, 0, nullptr, nullptr) : nullptr;
+  if (!ogg) {
+    Debuglog("Error Opening Ogg");
+    if (f) fclose(f);
+    return;
+  }
+  stb_vorbis_info info = stb_vorbis_get_info(ogg);
+  int format = info.channels == 1 ? AL_FORMAT_MONO16 : info.channels == 2 ? AL_FORMAT_STEREO16 : 0;
+  MusicFile = f;
+  OggFile = ogg;
+  if (format == 0) {
+    Debuglog(fstrSys("Ogg Format Error - %s", path));
+    CloseMusicFile();
+    return;
+  }
+  MusicBufferStats = {format, static_cast<int>(info.sample_rate), info.channels};
+  StartStream(MusicOgg, "Error Opening OGG stream :(\n");
+}
+
+void VARNSys::BufferMusic_Wav_Sys() { Refill(MusicWav); }
+void VARNSys::BufferMusic_Ogg_Sys() { Refill(MusicOgg); }
+
+void VARNSys::HandleMusicSys() {
+  if (!ALctx) return;
+  if (MusicSet.Type == MusicWav) Refill(MusicWav);
+  if (MusicSet.Type == MusicOgg) Refill(MusicOgg);
+  ApplyMusicSettings();
+}

@@ -1,0 +1,268 @@
+// Streamed music on a real device: priming, refills, endings, loops, failures,
+// and the files a stream leaves open.
+#include <set>
+
+#include "SoundFixtures.h"
+
+static ALuint Music() { return ALsource[MusicSource]; }
+static int Queued() { return SourceInt(Music(), AL_BUFFERS_QUEUED); }
+
+class Streams : public SoundTest {
+protected:
+  static void Service(int times) {
+    for (int k = 0; k < times; k++) ASys.HandleMusicSys();
+  }
+};
+
+// Slow streams: one block lasts seconds, so no buffer is finished during a test.
+struct StreamCase {
+  const char* name;
+  Bytes file;
+  void (*start)(const char* path, int loop);
+  int type;
+};
+
+static std::vector<StreamCase> SlowStreams() {
+  return {
+      {"slow.wav", PlainWav(1, 8000, 8, 6 * MusicWavBlock),
+       [](const char* p, int loop) { ASys.PlayMusic_Wav_Sys(p, loop); }, MusicWav},
+      {"slow.ogg", EncodeOgg(1, 8000, 6 * MusicOggSamples),
+       [](const char* p, int loop) { ASys.PlayMusic_Ogg_Sys(p, loop); }, MusicOgg},
+  };
+}
+
+TEST_F(Streams, PrimeOneBlockAtStartAndThreeOnTheNextServices) {
+  for (const StreamCase& c : SlowStreams()) {
+    SCOPED_TRACE(c.name);
+    std::string path = AudioFile(c.name, c.file);
+    std::string log = LogOf([&] { c.start(path.c_str(), 1); });
+    EXPECT_EQ(MusicSet.Type, c.type);
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_PLAYING);
+    log += LogOf([] { Service(3); });
+    EXPECT_EQ(Queued(), 4);
+    log += LogOf([] { Service(3); });
+    EXPECT_EQ(Queued(), 4);
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+    std::set<ALuint> names(MusicBuffer, MusicBuffer + MusicBuffers);
+    EXPECT_EQ(names.size(), 4u);
+  }
+}
+
+TEST_F(Streams, WavEndsAfterItsWholeBlocksOrWraps) {
+  std::string path = AudioFile("short.wav", PlainWav(2, 48000, 16, 2 * MusicWavBlock + 1000));
+  LogOf([&] { ASys.PlayMusic_Wav_Sys(path.c_str(), 0); });
+  Service(2);
+  EXPECT_EQ(MusicSet.Type, 0);
+  EXPECT_EQ(Queued(), 2);
+  EXPECT_EQ(BufferSize(MusicBuffer[0]) + BufferSize(MusicBuffer[1]), 2 * MusicWavBlock);
+  for (int wait = 0; wait < 100 && SourceInt(Music(), AL_SOURCE_STATE) == AL_PLAYING; wait++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_STOPPED);
+
+  LogOf([&] { ASys.PlayMusic_Wav_Sys(path.c_str(), 1); });
+  Service(4);
+  EXPECT_EQ(MusicSet.Type, MusicWav);
+  EXPECT_EQ(Queued(), 4);
+}
+
+struct OggCase {
+  int channels, frames;
+  int firstBytes, lastBytes;
+};
+
+TEST_F(Streams, OggPlaysAtFullLength) {
+  const OggCase cases[] = {{1, 20000, 32768, 7232}, {2, 10000, 32768, 7232}};
+  for (const OggCase& c : cases) {
+    SCOPED_TRACE(c.channels);
+    std::string path = AudioFile("tone.ogg", EncodeOgg(c.channels, 22050, c.frames));
+    LogOf([&] { ASys.PlayMusic_Ogg_Sys(path.c_str(), 0); });
+    Service(2);
+    EXPECT_EQ(MusicSet.Type, 0);
+    EXPECT_EQ(Queued(), 2);
+    EXPECT_EQ(BufferSize(MusicBuffer[0]), c.firstBytes);
+    EXPECT_EQ(BufferSize(MusicBuffer[1]), c.lastBytes);
+  }
+}
+
+struct RefusedCase {
+  const char* name;
+  bool exists;
+  Bytes file;
+  const char* logs;
+};
+
+TEST_F(Streams, FilesThatCannotStreamLeaveNoStream) {
+  const RefusedCase cases[] = {
+      {"gone.ogg", false, "", "Error Opening Ogg"},
+      {"junk.ogg", true, Bytes(5000, 'x'), "Error Opening Ogg"},
+      {"three.ogg", true, EncodeOgg(3, 22050, 5000), "Ogg Format Error - "},
+      {"gone.wav", false, "", "Error Opening Wave - "},
+      {"deep.wav", true, PlainWav(1, 22050, 24, 3 * MusicWavBlock), "Wave Format Error - "},
+      {"four.wav", true, PlainWav(4, 22050, 16, 3 * MusicWavBlock), "Wave Format Error - "},
+      {"nodata.wav", true, Riff(Chunk("fmt ", FmtBody(1, 22050, 16))), "Wave Format Error - "},
+      {"text.wav", true, "not a sound at all", "Wave Format Error - "},
+  };
+  std::string good = AudioFile("good.wav", PlainWav(1, 8000, 8, 4 * MusicWavBlock));
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.exists) AudioFile(c.name, c.file);
+    LogOf([] { ThisGame.PlayMusic("good.wav"); });
+    testing::internal::CaptureStderr();
+    std::string log = LogOf([&] { ThisGame.PlayMusic(c.name); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(log.find(c.logs), std::string::npos) << log;
+    EXPECT_EQ(MusicSet.Type, 0);
+    EXPECT_EQ(Queued(), 0);
+  }
+}
+
+TEST_F(Streams, RestartingAndStoppingCloseTheirFiles) {
+  AudioFile("a.wav", PlainWav(1, 8000, 8, 4 * MusicWavBlock));
+  AudioFile("b.ogg", EncodeOgg(2, 8000, 4 * MusicOggSamples));
+  AudioFile("junk.ogg", Bytes(3000, 'x'));
+  AudioFile("deep.wav", PlainWav(1, 8000, 24, 4 * MusicWavBlock));
+  const char* names[] = {"a.wav", "b.ogg", "junk.ogg", "deep.wav", "missing.ogg"};
+  LogOf([&] {
+    for (const char* name : names) ThisGame.PlayMusic(name);
+  });
+  int before = OpenFileCount();
+  LogOf([&] {
+    for (int k = 0; k < 1000; k++) {
+      ThisGame.PlayMusic(names[k % 5], k % 2);
+      if (k % 7 == 0) ThisGame.MusicHandler();
+      if (k % 11 == 0) ThisGame.StopMusic();
+    }
+    ThisGame.PlayMusic("b.ogg");
+  });
+  EXPECT_EQ(OpenFileCount(), before + 1); // the stream that plays now
+  ThisGame.StopMusic();
+  EXPECT_EQ(OpenFileCount(), before);
+}
+
+// A fast stream finishes blocks during the test, so refills swap processed
+// buffers; across restarts the ring keeps four distinct names and no error shows.
+TEST_F(Streams, RefillsAndRestartsKeepTheRingIntact) {
+  AudioFile("fast.wav", PlainWav(2, 48000, 16, 12 * MusicWavBlock));
+  std::string log = LogOf([] {
+    for (int piece = 0; piece < 3; piece++) {
+      ThisGame.PlayMusic("fast.wav");
+      for (int k = 0; k < 20; k++) {
+        ThisGame.MusicHandler();
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      }
+    }
+  });
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+  EXPECT_EQ(Queued(), 4);
+  EXPECT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_PLAYING);
+  std::set<ALuint> names(MusicBuffer, MusicBuffer + MusicBuffers);
+  EXPECT_EQ(names.size(), 4u);
+}
+
+// Without service (a paused game) the queue plays out; the next service starts
+// a fresh queue instead of playing the finished blocks again.
+TEST_F(Streams, AStreamThatRanDryPrimesAfresh) {
+  AudioFile("fast.wav", PlainWav(2, 48000, 16, 12 * MusicWavBlock));
+  LogOf([] { ThisGame.PlayMusic("fast.wav"); });
+  Service(3);
+  for (int wait = 0; wait < 100 && SourceInt(Music(), AL_SOURCE_STATE) == AL_PLAYING; wait++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_STOPPED);
+  ASSERT_EQ(SourceInt(Music(), AL_BUFFERS_PROCESSED), 4);
+  std::string log = LogOf([] { Service(1); });
+  EXPECT_EQ(Queued(), 1);
+  EXPECT_EQ(SourceInt(Music(), AL_SOURCE_STATE), AL_PLAYING);
+  log += LogOf([] { Service(3); });
+  EXPECT_EQ(Queued(), 4);
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
+TEST_F(Streams, StaleOpenALErrorsAreNotReportedLater) {
+  std::string path = AudioFile("slow.wav", PlainWav(1, 8000, 8, 6 * MusicWavBlock));
+  AudioFile("09.wav", PlainWav(1, 8000, 8, 100));
+  testing::internal::CaptureStderr();
+  std::string log = LogOf([&] {
+    alSourcei(0xDEAD, AL_LOOPING, 1);
+    ASys.PlayMusic_Wav_Sys(path.c_str(), 1);
+    alSourcei(0xDEAD, AL_LOOPING, 1);
+    ASys.HandleMusicSys();
+    alSourcei(0xDEAD, AL_LOOPING, 1);
+    ThisGame.LoadSFX(9);
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(log.find(" Error"), std::string::npos) << log;
+}
+
+TEST_F(Streams, CoreClampsAndServiceAppliesSettings) {
+  ThisGame.MusicPitch(10);
+  ThisGame.MusicPan(-3);
+  ThisGame.MusicVolume(-0.5f);
+  EXPECT_FLOAT_EQ(MusicSet.Pitch, 4);
+  EXPECT_FLOAT_EQ(MusicSet.Pan, -1);
+  EXPECT_FLOAT_EQ(MusicSet.Volume, 0);
+  ThisGame.MusicPitch(0.1f);
+  ThisGame.MusicPan(2);
+  ThisGame.MusicVolume(3);
+  EXPECT_FLOAT_EQ(MusicSet.Pitch, 0.25f);
+  EXPECT_FLOAT_EQ(MusicSet.Pan, 1);
+  EXPECT_FLOAT_EQ(MusicSet.Volume, 1);
+
+  AudioFile("slow.wav", PlainWav(1, 8000, 8, 6 * MusicWavBlock));
+  LogOf([] { ThisGame.PlayMusic("slow.wav"); });
+  EXPECT_EQ(MusicSet.Loop, 1);
+  EXPECT_FLOAT_EQ(MusicSet.Pitch, 1);
+  Service(3);
+  ThisGame.MusicVol = 0.5f;
+  ThisGame.MusicPitch(2);
+  ThisGame.MusicVolume(0.5f);
+  ThisGame.MusicPan(0.5f);
+  ThisGame.MusicHandler();
+  ALfloat x = 0, y = 0, z = 0;
+  alGetSource3f(Music(), AL_POSITION, &x, &y, &z);
+  EXPECT_FLOAT_EQ(SourceFloat(Music(), AL_PITCH), 2);
+  EXPECT_FLOAT_EQ(SourceFloat(Music(), AL_GAIN), 0.25f);
+  EXPECT_FLOAT_EQ(x, -0.5f);
+  EXPECT_EQ(Queued(), 4);
+
+  ThisGame.StopMusic();
+  EXPECT_EQ(MusicSet.Type, 0);
+  EXPECT_EQ(Queued(), 0);
+  MusicSet.Pitch = 3;
+  ASys.HandleMusicSys();
+  EXPECT_EQ(Queued(), 0);
+  EXPECT_FLOAT_EQ(SourceFloat(Music(), AL_PITCH), 3);
+}
+
+struct NameCase {
+  const char* name;
+  int type;
+};
+
+TEST_F(Streams, ExtensionPicksTheDecoder) {
+  AudioFile("tune.ogg", EncodeOgg(1, 8000, 3 * MusicOggSamples));
+  AudioFile("sub/deep.Ogg", EncodeOgg(1, 8000, 3 * MusicOggSamples));
+  AudioFile("song.WAV", PlainWav(1, 8000, 8, 3 * MusicWavBlock));
+  AudioFile("tune.mp3", PlainWav(1, 8000, 8, 3 * MusicWavBlock));
+  const NameCase cases[] = {{"tune.ogg", MusicOgg}, {"sub\\deep.Ogg", MusicOgg},
+                            {"song.WAV", MusicWav}, {"tune.mp3", 0},
+                            {"tune.oGG", 0},        {"og", 0}};
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ThisGame.StopMusic();
+    std::string log = LogOf([&] { ThisGame.PlayMusic(c.name); });
+    EXPECT_EQ(MusicSet.Type, c.type);
+    if (c.type == 0) {
+      EXPECT_EQ(log, "");
+    }
+  }
+}
+
+TEST_F(Streams, MusicIsHeard) {
+  AudioFile("loud.wav", PlainWav(2, 44100, 16, 8 * MusicWavBlock));
+  EXPECT_GT(PeakAfter([] {
+              LogOf([] { ThisGame.PlayMusic("loud.wav"); });
+              ThisGame.MusicHandler();
+            }),
+            8000);
+}

@@ -1,0 +1,117 @@
+// The WAV reader and effect loader on files built byte by byte.
+#include "SoundFixtures.h"
+#include "SoundShared.h"
+
+static FILE* OpenBytes(const Bytes& bytes) {
+  return fopen(WriteBytes("reader.bin", bytes).c_str(), "rb");
+}
+
+TEST(WavReaders, LittleEndianAndNothingRead) {
+  FILE* f = OpenBytes("RIFF" + Le32(0xFFFFFFFE) + "\xFF\xFF" + "\x34\x12" + "AB");
+  EXPECT_STREQ(readTag(f), "RIFF");
+  EXPECT_EQ(readInt(f), -2);
+  EXPECT_EQ(readShort(f), 65535);
+  EXPECT_EQ(readShort(f), 0x1234);
+  EXPECT_EQ(readInt(f), NothingRead); // two bytes left
+  EXPECT_EQ(readShort(f), NothingRead);
+  EXPECT_STREQ(readTag(f), "");
+  fclose(f);
+}
+
+TEST(WavReaders, FileApiReadsThroughTheSameReader) {
+  std::string path = TestDir() + "/ints.bin";
+  EXPECT_EQ(ASys.ReadIntb_Sys(), 0); // no file open
+  ASys.WriteFile_Sys(path);
+  for (int v : {0, -1, 570, -37170}) ASys.WriteInt_Sys(v);
+  ASys.WriteByte_Sys(7);
+  ASys.CloseFile_Sys();
+  ASys.ReadFile_Sys(path);
+  for (int v : {0, -1, 570, -37170}) EXPECT_EQ(ASys.ReadIntb_Sys(), v);
+  EXPECT_EQ(ASys.ReadIntb_Sys(), NothingRead);
+  ASys.CloseFile_Sys();
+}
+
+struct WavCase {
+  const char* name;
+  Bytes file;
+  int uploaded;      // AL_SIZE of the effect's buffer afterwards
+  const char* logs;  // a line the load must print, or ""
+  const char* never; // a line it must not print
+};
+
+static const Bytes Fmt16 = Chunk("fmt ", FmtBody(1, 22050, 16));
+static const Bytes List = Chunk("LIST", "INFOsome text");
+
+static std::vector<WavCase> WavCases() {
+  return {
+      {"mono16", PlainWav(1, 22050, 16, 1000), 1000, "     Load 1000 bytes", "Error"},
+      {"stereo8", PlainWav(2, 8000, 8, 600), 600, "     Load 600 bytes", "Error"},
+      {"list after fmt", Riff(Fmt16 + List + Chunk("data", Loud(400))), 400, "     Load 400 bytes",
+       "Error"},
+      {"list before fmt", Riff(List + Fmt16 + Chunk("data", Loud(400))), 0, "", "Load"},
+      {"longer fmt", Riff(Chunk("fmt ", FmtBody(1, 22050, 16) + Le16(0)) + Chunk("data", Loud(64))),
+       64, "     Load 64 bytes", "Error"},
+      {"last data wins", Riff(Fmt16 + Chunk("data", Loud(100)) + Chunk("data", Loud(300))), 300,
+       "     Load 300 bytes", "Error"},
+      {"zero channels", PlainWav(0, 22050, 16, 300), 0, "Bad Wave Header", "Load"},
+      {"four bits", PlainWav(1, 22050, 4, 300), 0, "Bad Wave Header", "Load"},
+      {"fmt larger than file", Riff(Chunk("fmt ", FmtBody(1, 22050, 16)).replace(4, 4, Le32(9999))),
+       0, "Bad Wave Header", "Load"},
+      {"data larger than file", Riff(Fmt16 + "data" + Le32(5000) + Loud(100)), 0,
+       "Bad Wave Chunk 5000", "Load"},
+      {"negative chunk", Riff(Fmt16 + "LIST" + Le32(-5) + Chunk("data", Loud(100))), 0,
+       "Bad Wave Chunk -5", "Load"},
+      {"not pcm",
+       Riff(Chunk("fmt ", Le16(3) + FmtBody(1, 22050, 32).substr(2)) + Chunk("data", Loud(8))), 0,
+       "", "Load"},
+      {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "", "Load"},
+  };
+}
+
+class WavLoad : public SoundTest {};
+
+TEST_F(WavLoad, ParsesAcceptsAndRefuses) {
+  for (const WavCase& c : WavCases()) {
+    SCOPED_TRACE(c.name);
+    std::string path = WriteBytes("case.wav", c.file);
+    std::string log = LogOf([&] { ASys.GetWAV(5, path.c_str()); });
+    EXPECT_EQ(ALbufferActive[5], 1);
+    EXPECT_EQ(BufferSize(ALbuffer[5]), c.uploaded);
+    EXPECT_NE(log.find(c.logs), std::string::npos) << log;
+    EXPECT_EQ(log.find(c.never), std::string::npos) << log;
+  }
+}
+
+TEST_F(WavLoad, LoadThenPostErrorForTwentyFourBits) {
+  std::string path = WriteBytes("deep.wav", PlainWav(1, 22050, 24, 300));
+  std::string log = LogOf([&] { ASys.GetWAV(9, path.c_str()); });
+  size_t load = log.find("     Load 300 bytes"), post = log.find("Post Error");
+  ASSERT_NE(load, std::string::npos);
+  EXPECT_GT(post, load);
+  EXPECT_NE(post, std::string::npos);
+}
+
+TEST_F(WavLoad, RecordsTheSampleLayout) {
+  std::string path = WriteBytes("layout.wav", PlainWav(2, 11025, 16, 4000));
+  LogOf([&] { ASys.GetWAV(4, path.c_str()); });
+  const int expected[SFXDataInts] = {4000, 1000, 2, 2, 11025};
+  for (int k = 0; k < SFXDataInts; k++) EXPECT_EQ(SFXData[4][k], expected[k]) << k;
+}
+
+// Every cut of a good file is either refused or still a valid file: nothing
+// half-read is uploaded and nothing reads past the end.
+TEST_F(WavLoad, TruncatedFilesUploadNothing) {
+  Bytes whole = PlainWav(1, 22050, 16, 200);
+  for (size_t cut = 0; cut < whole.size(); cut++) {
+    std::string path = WriteBytes("cut.wav", whole.substr(0, cut));
+    LogOf([&] { ASys.GetWAV(6, path.c_str()); });
+    ASSERT_EQ(BufferSize(ALbuffer[6]), 0) << cut;
+  }
+}
+
+TEST_F(WavLoad, MissingFileLeavesAnEmptyBuffer) {
+  std::string log = LogOf([] { ASys.GetWAV(3, "/nonexistent/none.wav"); });
+  EXPECT_NE(log.find("Error Opening Wave"), std::string::npos);
+  EXPECT_EQ(ALbufferActive[3], 1);
+  EXPECT_EQ(BufferSize(ALbuffer[3]), 0);
+}
