@@ -1,0 +1,254 @@
+#include "Audio.h"
+#include "Synth.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <vorbis/vorbisenc.h>
+
+namespace {
+
+// 150 beats a minute, 32 bars of 4/4: a 51.2 second loop.
+constexpr int Rate = 44100;
+constexpr float Eighth = 0.2f;
+constexpr int Bars = 32;
+constexpr float BarSeconds = 8 * Eighth;
+
+float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+
+// A stereo loop: whatever runs past the end wraps round to the start, so the tune joins seamlessly.
+class Loop {
+public:
+  explicit Loop(size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
+  void Add(const Samples& s, float at, float gain, float pan) {
+    size_t start = static_cast<size_t>(std::lround(at * Rate)), n = left.size();
+    float gl = gain * std::sqrt(0.5f * (1 - pan)), gr = gain * std::sqrt(0.5f * (1 + pan));
+    for (size_t i = 0; i < s.size(); ++i) {
+      left[(start + i) % n] += s[i] * gl;
+      right[(start + i) % n] += s[i] * gr;
+    }
+  }
+  Samples Interleaved() const {
+    Samples out;
+    out.reserve(left.size() * 2);
+    for (size_t i = 0; i < left.size(); ++i) out.push_back(left[i]), out.push_back(right[i]);
+    return out;
+  }
+
+private:
+  Samples left, right;
+};
+
+struct Chord {
+  int root; // bass note
+  int notes[3];
+};
+
+// One chord per bar (two where a bar is split), by section.
+Chord ChordAt(int bar, int half) {
+  const Chord C{48, {60, 64, 67}}, Am{45, {57, 60, 64}}, F{53, {57, 60, 65}}, G{43, {55, 59, 62}},
+      Em{52, {55, 59, 64}};
+  const Chord verse[8] = {C, Am, F, G, C, Am, F, C};
+  const Chord bridge[8] = {F, G, Em, Am, F, G, C, G};
+  int section = bar / 8, k = bar % 8;
+  if (section == 2) return bridge[k];
+  if (k == 6 && half) return G;
+  return verse[k];
+}
+
+// Melody bars: note name with octave and a length in eighths, "r" for a rest.
+const char* const Verse[8] = {
+    "E5:2 G5:2 C6:3 G5:1", "A5:2 G5:1 E5:1 C5:2 E5:2", "F5:2 A5:2 C6:2 A5:2", "G5:3 F5:1 E5:2 D5:2",
+    "E5:2 G5:2 C6:2 E6:2", "D6:2 C6:1 A5:1 C6:2 A5:2", "A5:2 F5:2 G5:2 B5:2", "C6:4 r:2 G5:1 A5:1"};
+const char* const Answer[8] = {"E5:2 G5:2 C6:3 G5:1",           "A5:2 G5:1 E5:1 C5:2 E5:2",
+                               "F5:2 A5:2 C6:2 A5:2",           "G5:3 F5:1 E5:2 D5:2",
+                               "G5:1 A5:1 G5:1 E5:1 C6:2 G5:2", "A5:1 B5:1 C6:1 D6:1 E6:2 C6:2",
+                               "A5:2 F5:2 G5:2 B5:2",           "C6:6 r:2"};
+const char* const Bridge[8] = {"A5:3 C6:1 A5:2 F5:2",           "B5:3 D6:1 B5:2 G5:2",
+                               "G5:2 B5:2 E6:2 D6:2",           "C6:3 B5:1 A5:4",
+                               "F5:1 A5:1 C6:1 F6:1 E6:2 C6:2", "D6:1 B5:1 G5:1 B5:1 D6:2 G6:2",
+                               "E6:2 D6:1 C6:1 G5:2 E5:2",      "D5:2 G5:2 B5:2 D6:2"};
+
+const char* MelodyBar(int bar) {
+  int section = bar / 8, k = bar % 8;
+  if (section == 1) return Answer[k];
+  if (section == 2) return Bridge[k];
+  if (section == 3 && k == 7) return "C6:4 r:2 G5:1 A5:1";
+  return Verse[k];
+}
+
+int Midi(const std::string& name) {
+  const int steps[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+  return 12 * (name[1] - '0' + 1) + steps[name[0] - 'A'];
+}
+
+ToneSpec Voice(Wave wave, float seconds, float midi, float gain, float halfLife) {
+  ToneSpec t;
+  t.wave = wave, t.seconds = seconds, t.f0 = t.f1 = Hz(midi), t.gain = gain;
+  t.env.attack = 0.006f, t.env.halfLife = halfLife;
+  return t;
+}
+
+void Lead(Synth& s, Loop& loop, int bar) {
+  std::istringstream in(MelodyBar(bar));
+  float at = bar * BarSeconds;
+  for (std::string token; in >> token;) {
+    float len = std::stoi(token.substr(token.find(':') + 1)) * Eighth;
+    if (token[0] != 'r') {
+      ToneSpec t = Voice(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.22f, 0.45f);
+      t.duty = 0.3f, t.vibratoHz = 5.5f, t.vibratoDepth = len > 0.3f ? 0.006f : 0;
+      Samples note = s.Tone(t);
+      s.LowPass(note, 3200);
+      loop.Add(note, at, 1.0f, -0.1f);
+      loop.Add(note, at + 3 * Eighth, 0.28f, 0.6f); // a soft echo on the right
+    }
+    at += len;
+  }
+}
+
+void Bass(Synth& s, Loop& loop, int bar) {
+  const int pattern[8] = {0, 12, 0, 12, 7, 12, 0, 12};
+  for (int e = 0; e < 8; ++e) {
+    Chord c = ChordAt(bar, e / 4);
+    ToneSpec t = Voice(Wave::Triangle, Eighth * 0.95f, static_cast<float>(c.root + pattern[e]),
+                       e % 2 ? 0.32f : 0.45f, 0.12f);
+    loop.Add(s.Tone(t), bar * BarSeconds + e * Eighth, 1.0f, 0.0f);
+  }
+}
+
+// Off-beat chord stabs.
+void Stabs(Synth& s, Loop& loop, int bar) {
+  for (int e = 1; e < 8; e += 2) {
+    Chord c = ChordAt(bar, e / 4);
+    for (int note : c.notes) {
+      ToneSpec t = Voice(Wave::Square, 0.14f, static_cast<float>(note), 0.07f, 0.05f);
+      t.duty = 0.25f;
+      Samples stab = s.Tone(t);
+      s.LowPass(stab, 2200);
+      loop.Add(stab, bar * BarSeconds + e * Eighth, 1.0f, 0.35f);
+    }
+  }
+}
+
+Samples Kick(Synth& s) {
+  ToneSpec t = Voice(Wave::Sine, 0.25f, 0, 0.9f, 0.06f);
+  t.f0 = 130, t.f1 = 42, t.env.attack = 0.002f;
+  return s.Tone(t);
+}
+
+Samples NoiseHit(Synth& s, float seconds, float halfLife, float cutoff, bool bright) {
+  ToneSpec t = Voice(Wave::Noise, seconds, 0, 0.5f, halfLife);
+  t.env.attack = 0.002f;
+  Samples n = s.Tone(t), low = n;
+  s.LowPass(low, cutoff);
+  if (!bright) return low;
+  for (size_t i = 0; i < n.size(); ++i) n[i] -= low[i];
+  return n;
+}
+
+void Drums(Synth& s, Loop& loop, int bar) {
+  float at = bar * BarSeconds;
+  bool fill = bar % 8 == 7;
+  for (int e = 0; e < 8; ++e) {
+    float t = at + e * Eighth;
+    if (e == 0 || e == 4 || (e == 7 && bar % 2)) loop.Add(Kick(s), t, 0.9f, 0.0f);
+    if (e == 2 || e == 6 || (fill && e >= 5)) {
+      loop.Add(NoiseHit(s, 0.2f, 0.05f, 5000, false), t, 0.8f, -0.05f);
+      loop.Add(s.Tone(Voice(Wave::Triangle, 0.1f, 55, 0.4f, 0.03f)), t, 1.0f, 0.0f);
+    }
+    loop.Add(NoiseHit(s, 0.05f, 0.012f, 6000, true), t, e % 2 ? 0.5f : 0.3f, -0.4f);
+  }
+}
+
+bool Encode(const Samples& stereo, const std::string& path);
+
+} // namespace
+
+bool WriteMusic(const std::string& path) {
+  Synth synth(Rate, 570);
+  Loop loop(static_cast<size_t>(std::lround(Bars * BarSeconds * Rate)));
+  for (int bar = 0; bar < Bars; ++bar) {
+    Lead(synth, loop, bar);
+    Bass(synth, loop, bar);
+    Stabs(synth, loop, bar);
+    Drums(synth, loop, bar);
+  }
+  Samples stereo = loop.Interleaved();
+  Normalise(stereo, 0.85f);
+  bool ok = Encode(stereo, path);
+  if (!ok) std::fprintf(stderr, "assetgen: could not write %s\n", path.c_str());
+  return ok;
+}
+
+namespace {
+
+bool WritePages(ogg_stream_state& os, FILE* f, bool flush) {
+  ogg_page page;
+  while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
+    if (std::fwrite(page.header, 1, page.header_len, f) != static_cast<size_t>(page.header_len))
+      return false;
+    if (std::fwrite(page.body, 1, page.body_len, f) != static_cast<size_t>(page.body_len))
+      return false;
+  }
+  return true;
+}
+
+bool Headers(vorbis_dsp_state& vd, vorbis_comment& vc, ogg_stream_state& os, FILE* f) {
+  ogg_packet id, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &id, &comments, &codebooks);
+  ogg_stream_packetin(&os, &id);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  return WritePages(os, f, true);
+}
+
+bool Drain(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os, FILE* f) {
+  bool ok = true;
+  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+    vorbis_analysis(&vb, nullptr);
+    vorbis_bitrate_addblock(&vb);
+    ogg_packet packet;
+    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+      ogg_stream_packetin(&os, &packet);
+      ok = WritePages(os, f, false) && ok;
+    }
+  }
+  return ok;
+}
+
+bool Encode(const Samples& stereo, const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  bool ok = vorbis_encode_init_vbr(&vi, 2, Rate, 0.3f) == 0;
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_comment_add_tag(&vc, "TITLE", "Brimble in-game tune");
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  ogg_stream_state os;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_init(&os, 0x4272696d);
+  ok = ok && Headers(vd, vc, os, f);
+  const size_t frames = stereo.size() / 2, chunk = 4096;
+  for (size_t pos = 0; pos < frames; pos += chunk) {
+    size_t n = std::min(chunk, frames - pos);
+    float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i)
+      buffer[0][i] = stereo[2 * (pos + i)], buffer[1][i] = stereo[2 * (pos + i) + 1];
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    ok = Drain(vd, vb, os, f) && ok;
+  }
+  vorbis_analysis_wrote(&vd, 0);
+  ok = Drain(vd, vb, os, f) && WritePages(os, f, true) && ok;
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return std::fclose(f) == 0 && ok;
+}
+
+} // namespace

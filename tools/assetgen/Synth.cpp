@@ -1,0 +1,107 @@
+#include "Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const double TwoPi = 6.283185307179586;
+
+void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+} // namespace
+
+// A 3 ms fade at the very end keeps every sound free of a closing click.
+float Envelope::Level(float t, float length) const {
+  float rise = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
+  float fall = std::pow(0.5f, std::max(0.0f, t - attack) / halfLife);
+  float tail = std::clamp((length - t) / 0.003f, 0.0f, 1.0f);
+  return rise * fall * tail;
+}
+
+float Synth::Noise() {
+  noise ^= noise << 13;
+  noise ^= noise >> 17;
+  noise ^= noise << 5;
+  return (noise >> 8) * (2.0f / 16777216.0f) - 1.0f;
+}
+
+float Synth::Oscillate(Wave wave, double phase, float duty) {
+  double p = phase - std::floor(phase);
+  switch (wave) {
+  case Wave::Sine:
+    return static_cast<float>(std::sin(TwoPi * p));
+  case Wave::Triangle:
+    return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+  case Wave::Square:
+    return p < duty ? 0.8f : -0.8f;
+  case Wave::Saw:
+    return static_cast<float>(2 * p - 1) * 0.8f;
+  default:
+    return Noise();
+  }
+}
+
+Samples Synth::Tone(const ToneSpec& spec) {
+  int n = static_cast<int>(spec.seconds * rate);
+  Samples out(n);
+  double phase = 0;
+  for (int i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / rate;
+    float f = spec.f0 * std::pow(spec.f1 / spec.f0, t / spec.seconds);
+    f *= 1.0f + spec.vibratoDepth * std::sin(static_cast<float>(TwoPi) * spec.vibratoHz * t);
+    out[i] = Oscillate(spec.wave, phase, spec.duty) * spec.gain * spec.env.Level(t, spec.seconds);
+    phase += f / rate;
+  }
+  return out;
+}
+
+void Synth::MixAt(Samples& dst, const Samples& src, float at, float gain) const {
+  size_t start = static_cast<size_t>(at * rate);
+  if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
+  for (size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * gain;
+}
+
+void Synth::LowPass(Samples& s, float cutoff) const {
+  float a = 1.0f - std::exp(-static_cast<float>(TwoPi) * cutoff / rate), y = 0;
+  for (float& v : s) v = y += a * (v - y);
+}
+
+void Normalise(Samples& s, float peak) {
+  float top = 0;
+  for (float v : s) top = std::max(top, std::fabs(v));
+  if (top > 0)
+    for (float& v : s) v *= peak / top;
+}
+
+bool WriteWav(const std::string& path, const Samples& interleaved, int rate, int channels) {
+  uint32_t dataBytes = static_cast<uint32_t>(interleaved.size() * 2);
+  std::vector<uint8_t> out;
+  PutTag(out, "RIFF");
+  PutLe(out, 36 + dataBytes, 4);
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
+  PutLe(out, 16, 4);
+  PutLe(out, 1, 2);
+  PutLe(out, channels, 2);
+  PutLe(out, rate, 4);
+  PutLe(out, rate * channels * 2, 4);
+  PutLe(out, channels * 2, 2);
+  PutLe(out, 16, 2);
+  PutTag(out, "data");
+  PutLe(out, dataBytes, 4);
+  for (float v : interleaved)
+    PutLe(out,
+          static_cast<uint16_t>(
+              static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))),
+          2);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
+}
