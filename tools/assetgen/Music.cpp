@@ -95,7 +95,7 @@ void Lead(Synth& s, Loop& loop, int bar) {
   for (std::string token; in >> token;) {
     float len = std::stoi(token.substr(token.find(':') + 1)) * Eighth;
     if (token[0] != 'r') {
-      ToneSpec t = Voice(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.22f, 0.45f);
+      ToneSpec t = Voice(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.3f, 0.45f);
       t.duty = 0.3f, t.vibratoHz = 5.5f, t.vibratoDepth = len > 0.3f ? 0.006f : 0;
       Samples note = s.Tone(t);
       s.LowPass(note, 3200);
@@ -151,12 +151,12 @@ void Drums(Synth& s, Loop& loop, int bar) {
   bool fill = bar % 8 == 7;
   for (int e = 0; e < 8; ++e) {
     float t = at + e * Eighth;
-    if (e == 0 || e == 4 || (e == 7 && bar % 2)) loop.Add(Kick(s), t, 0.9f, 0.0f);
+    if (e == 0 || e == 4 || (e == 7 && bar % 2)) loop.Add(Kick(s), t, 0.75f, 0.0f);
     if (e == 2 || e == 6 || (fill && e >= 5)) {
       loop.Add(NoiseHit(s, 0.2f, 0.05f, 5000, false), t, 0.8f, -0.05f);
       loop.Add(s.Tone(Voice(Wave::Triangle, 0.1f, 55, 0.4f, 0.03f)), t, 1.0f, 0.0f);
     }
-    loop.Add(NoiseHit(s, 0.05f, 0.012f, 6000, true), t, e % 2 ? 0.5f : 0.3f, -0.4f);
+    loop.Add(NoiseHit(s, 0.05f, 0.012f, 6000, true), t, e % 2 ? 0.4f : 0.25f, -0.4f);
   }
 }
 

@@ -41,8 +41,7 @@ Image Sparkle(int k) {
     img.FillPolygon(Spiky(16, 16, 4, size * 0.6f, size * 0.2f, Pi / 4), White);
     break;
   default:
-    img.FillEllipse(16, 16, size * 0.45f, size * 0.45f, White);
-    img.FillPolygon(Spiky(16, 16, 4, size, size * 0.25f, Pi / 4), White);
+    img.FillPolygon(Spiky(16, 16, 6, size, size * 0.5f, 0), White);
   }
   return img;
 }

@@ -39,7 +39,7 @@ float Synth::Oscillate(Wave wave, double phase, float duty) {
   case Wave::Triangle:
     return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
   case Wave::Square:
-    return p < duty ? 0.8f : -0.8f;
+    return 0.8f * ((p < duty ? 1.0f : -1.0f) - (2 * duty - 1)); // no DC for any duty
   case Wave::Saw:
     return static_cast<float>(2 * p - 1) * 0.8f;
   default:
