@@ -9,36 +9,19 @@ namespace {
 
 constexpr int Rate = 22050;
 
-float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
-
-ToneSpec Spec(Wave wave, float seconds, float f0, float f1, float gain, float attack,
-              float halfLife) {
-  ToneSpec t;
-  t.wave = wave, t.seconds = seconds, t.f0 = f0, t.f1 = f1, t.gain = gain;
-  t.env.attack = attack, t.env.halfLife = halfLife;
-  return t;
-}
-
-Samples Noise(Synth& s, float seconds, float cutoff, float halfLife) {
-  Samples n = s.Tone(Spec(Wave::Noise, seconds, 1, 1, 1, 0.002f, halfLife));
-  s.LowPass(n, cutoff);
-  s.LowPass(n, cutoff);
-  return n;
-}
-
 // A rubbery upward boing.
 Samples Bounce(Synth& s, float base) {
-  Samples out = s.Tone(Spec(Wave::Sine, 0.2f, base, base * 2.6f, 0.8f, 0.004f, 0.045f));
-  s.MixAt(out, s.Tone(Spec(Wave::Triangle, 0.12f, base * 2, base * 4, 0.25f, 0.002f, 0.025f)), 0);
+  Samples out = s.Tone(Sweep(Wave::Sine, 0.2f, base, base * 2.6f, 0.8f, 0.004f, 0.045f));
+  s.MixAt(out, s.Tone(Sweep(Wave::Triangle, 0.12f, base * 2, base * 4, 0.25f, 0.002f, 0.025f)), 0);
   return out;
 }
 
 // A toy-blaster pew.
 Samples Shot(Synth& s, float start) {
-  ToneSpec pew = Spec(Wave::Square, 0.16f, start, start / 4, 0.6f, 0.002f, 0.04f);
+  ToneSpec pew = Sweep(Wave::Square, 0.16f, start, start / 4, 0.6f, 0.002f, 0.04f);
   pew.duty = 0.25f;
   Samples out = s.Tone(pew);
-  s.MixAt(out, Noise(s, 0.05f, 3000, 0.012f), 0, 0.6f);
+  s.MixAt(out, s.NoiseBurst(0.05f, 0.012f, 3000, false), 0, 0.6f);
   return out;
 }
 
@@ -47,11 +30,8 @@ Samples Notes(Synth& s, Wave wave, const std::vector<float>& midi, float step, f
   Samples out;
   for (size_t k = 0; k < midi.size(); ++k) {
     float len = (k + 1 == midi.size()) ? halfLife * 5 : step + 0.02f;
-    s.MixAt(out, s.Tone(Spec(wave, len, Hz(midi[k]), Hz(midi[k]), gain, 0.003f, halfLife)),
-            k * step);
-    s.MixAt(out,
-            s.Tone(Spec(Wave::Sine, len, Hz(midi[k] + 12), Hz(midi[k] + 12), gain * 0.3f, 0.003f,
-                        halfLife * 0.6f)),
+    s.MixAt(out, s.Tone(Note(wave, len, midi[k], gain, halfLife, 0.003f)), k * step);
+    s.MixAt(out, s.Tone(Note(Wave::Sine, len, midi[k] + 12, gain * 0.3f, halfLife * 0.6f, 0.003f)),
             k * step);
   }
   return out;
@@ -61,7 +41,7 @@ Samples PickUp(Synth& s) { return Notes(s, Wave::Square, {83, 88}, 0.07f, 0.05f,
 
 // A long whistle down and away.
 Samples Fall(Synth& s) {
-  ToneSpec t = Spec(Wave::Triangle, 1.05f, 900, 90, 0.8f, 0.01f, 0.7f);
+  ToneSpec t = Sweep(Wave::Triangle, 1.05f, 900, 90, 0.8f, 0.01f, 0.7f);
   t.vibratoHz = 9, t.vibratoDepth = 0.03f;
   return s.Tone(t);
 }
@@ -69,9 +49,9 @@ Samples Fall(Synth& s) {
 // A wet splat: filtered noise over a falling thump.
 Samples Squash(Synth& s, int variant) {
   float pitch = 1.0f + 0.12f * (variant - 2);
-  Samples out = Noise(s, 0.26f, 900 * pitch, 0.05f);
-  s.MixAt(out, s.Tone(Spec(Wave::Sine, 0.22f, 170 * pitch, 45, 0.9f, 0.002f, 0.06f)), 0);
-  ToneSpec squelch = Spec(Wave::Square, 0.12f, 320 * pitch, 80, 0.25f, 0.004f, 0.03f);
+  Samples out = s.NoiseBurst(0.26f, 0.05f, 900 * pitch, false);
+  s.MixAt(out, s.Tone(Sweep(Wave::Sine, 0.22f, 170 * pitch, 45, 0.9f, 0.002f, 0.06f)), 0);
+  ToneSpec squelch = Sweep(Wave::Square, 0.12f, 320 * pitch, 80, 0.25f, 0.004f, 0.03f);
   squelch.duty = 0.3f + 0.05f * variant;
   Samples wet = s.Tone(squelch);
   s.LowPass(wet, 1400);
@@ -82,9 +62,9 @@ Samples Squash(Synth& s, int variant) {
 // A harsh buzzy ouch.
 Samples Hit(Synth& s, int variant) {
   float f = variant ? 520 : 460;
-  Samples out = s.Tone(Spec(Wave::Saw, 0.32f, f, f / 4, 0.6f, 0.002f, 0.09f));
-  s.MixAt(out, s.Tone(Spec(Wave::Square, 0.32f, f * 1.02f, f / 4.2f, 0.35f, 0.002f, 0.09f)), 0);
-  s.MixAt(out, Noise(s, 0.12f, 2500, 0.03f), 0, 0.7f);
+  Samples out = s.Tone(Sweep(Wave::Saw, 0.32f, f, f / 4, 0.6f, 0.002f, 0.09f));
+  s.MixAt(out, s.Tone(Sweep(Wave::Square, 0.32f, f * 1.02f, f / 4.2f, 0.35f, 0.002f, 0.09f)), 0);
+  s.MixAt(out, s.NoiseBurst(0.12f, 0.03f, 2500, false), 0, 0.7f);
   s.LowPass(out, 3500);
   return out;
 }
@@ -102,18 +82,18 @@ Samples Restore(Synth& s) {
 Samples Jingle(Synth& s) {
   Samples out = Notes(s, Wave::Square, {72, 76, 79, 84, 79, 84}, 0.16f, 0.1f, 0.3f);
   for (float m : {60.0f, 64.0f, 67.0f}) {
-    ToneSpec pad = Spec(Wave::Triangle, 1.3f, Hz(m), Hz(m), 0.22f, 0.02f, 0.5f);
+    ToneSpec pad = Note(Wave::Triangle, 1.3f, m, 0.22f, 0.5f, 0.02f);
     pad.vibratoHz = 5, pad.vibratoDepth = 0.004f;
     s.MixAt(out, s.Tone(pad), 0.8f);
   }
-  s.MixAt(out, s.Tone(Spec(Wave::Triangle, 0.9f, Hz(48), Hz(48), 0.5f, 0.01f, 0.4f)), 0.8f);
+  s.MixAt(out, s.Tone(Note(Wave::Triangle, 0.9f, 48, 0.5f, 0.4f, 0.01f)), 0.8f);
   return out;
 }
 
 Samples Confirm(Synth& s) { return Notes(s, Wave::Square, {76, 83}, 0.06f, 0.03f, 0.4f); }
 
 Samples Cursor(Synth& s) {
-  ToneSpec tick = Spec(Wave::Square, 0.05f, 1400, 1100, 0.5f, 0.001f, 0.012f);
+  ToneSpec tick = Sweep(Wave::Square, 0.05f, 1400, 1100, 0.5f, 0.001f, 0.012f);
   tick.duty = 0.3f;
   return s.Tone(tick);
 }

@@ -4,17 +4,6 @@
 
 namespace {
 
-const float Pi = 3.14159265f;
-
-std::vector<float> StarPoints(float cx, float cy, int points, float outer, float inner) {
-  std::vector<float> xy;
-  for (int k = 0; k < points * 2; ++k) {
-    float r = (k % 2) ? inner : outer, a = k * Pi / points;
-    xy.push_back(cx + r * std::sin(a)), xy.push_back(cy - r * std::cos(a));
-  }
-  return xy;
-}
-
 // A light icon with a dark rim: fill the shape white, then shade and outline it.
 Image Finish(Image img) {
   Frosted(img);
@@ -63,7 +52,7 @@ Image Gear(int teeth, float body, float tooth, float hole) {
 
 Image Credits() {
   Image img(64, 64);
-  img.FillPolygon(StarPoints(32, 34, 5, 29, 13), {255, 255, 255, 255});
+  img.FillPolygon(StarPolygon(32, 34, 5, 29, 13), {255, 255, 255, 255});
   img = Finish(img);
   img.FillEllipse(26.5f, 32, 1.8f, 3, Ink);
   img.FillEllipse(37.5f, 32, 1.8f, 3, Ink);
@@ -83,8 +72,8 @@ Image MenuTile() {
     img.FillEllipse(c.first, c.second, 4.5f, 4.5f, pale);
   img.Line(44, 46, 50, 36, 0.8f, pale);
   img.Line(54, 48, 50, 36, 0.8f, pale);
-  img.FillPolygon(StarPoints(48, 16, 4, 7, 2), pale);
-  img.FillPolygon(StarPoints(15, 48, 4, 6, 2), pale);
+  img.FillPolygon(StarPolygon(48, 16, 4, 7, 2), pale);
+  img.FillPolygon(StarPolygon(15, 48, 4, 6, 2), pale);
   return img;
 }
 
@@ -159,10 +148,7 @@ Image InvertStick() {
 
 Image WhiteHeart() {
   Image img(32, 32);
-  const Rgba w{255, 255, 255, 255};
-  img.FillEllipse(10.5f, 12.5f, 6, 6, w);
-  img.FillEllipse(21.5f, 12.5f, 6, 6, w);
-  img.FillPolygon({5, 15, 27, 15, 16, 27}, w);
+  FillHeart(img, 16, 6.5f, 11, {255, 255, 255, 255});
   return Finish(img);
 }
 

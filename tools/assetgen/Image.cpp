@@ -174,6 +174,23 @@ bool Image::SavePng(const std::string& path) const {
   return lodepng::encode(path, px, static_cast<unsigned>(w), static_cast<unsigned>(h)) == 0;
 }
 
+std::vector<float> StarPolygon(float cx, float cy, int points, float outer, float inner,
+                               float turn) {
+  std::vector<float> xy;
+  for (int k = 0; k < points * 2; ++k) {
+    float r = (k % 2) ? inner : outer, a = k * Pi / points + turn;
+    xy.push_back(cx + r * std::sin(a)), xy.push_back(cy - r * std::cos(a));
+  }
+  return xy;
+}
+
+void FillHeart(Image& img, float cx, float top, float size, Rgba c) {
+  float r = size / 2;
+  img.FillEllipse(cx - r, top + r, r + 0.3f, r + 0.3f, c);
+  img.FillEllipse(cx + r, top + r, r + 0.3f, r + 0.3f, c);
+  img.FillPolygon({cx - size, top + r * 1.4f, cx + size, top + r * 1.4f, cx, top + size * 1.9f}, c);
+}
+
 Sheet::Sheet(int side, int cols, int rows)
     : side(side), cols(cols), rows(rows), canvas(side * cols, side * rows) {}
 

@@ -9,6 +9,7 @@ struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+inline constexpr float Pi = 3.14159265f;
 inline constexpr Rgba Clear{0, 0, 0, 0};
 inline constexpr Rgba Ink{34, 22, 46, 255}; // the shared dark outline colour
 
@@ -54,6 +55,13 @@ private:
   int w, h;
   std::vector<uint8_t> px;
 };
+
+// Corners of a star with the given number of points, first point turned by turn radians from up.
+std::vector<float> StarPolygon(float cx, float cy, int points, float outer, float inner,
+                               float turn = 0);
+
+// A heart size pixels either side of cx, its lobes starting at row top.
+void FillHeart(Image& img, float cx, float top, float size, Rgba c);
 
 // A sheet of square cells of one side, frame f at column f % cols, row f / cols.
 class Sheet {

@@ -5,7 +5,6 @@
 namespace {
 
 const Rgba White{255, 255, 255, 255};
-const float Pi = 3.14159265f;
 
 // ---- Blocks: one layer cake, iced on top with a jam seam; only the middle of a tile varies, so
 // any two tiles sit side by side without a seam.
@@ -205,12 +204,8 @@ Image Bullet() {
 Image Heart() {
   Image img(32, 32);
   Ramp red = Palette::Cherry();
-  img.FillEllipse(12.5f, 13.5f, 3.8f, 3.8f, red.tones[2]);
-  img.FillEllipse(19.5f, 13.5f, 3.8f, 3.8f, red.tones[2]);
-  img.FillPolygon({9, 15, 23, 15, 16, 22.5f}, red.tones[2]);
-  for (int y = 10; y < 24; ++y)
-    for (int x = 8; x < 25; ++x)
-      if (img.Opaque(x, y) && (x + y > 34 || y > 18)) img.Set(x, y, red.tones[1]);
+  FillHeart(img, 16, 10, 7, White);
+  img.ShadeRows(White, red);
   img.Outline(Ink);
   img.FillRect(11, 12, 2, 2, red.tones[3]);
   return img;
@@ -221,12 +216,7 @@ Image Bonus() {
   Image img(32, 32);
   Ramp gold = Palette::Gold();
   img.ShadeEllipse(16, 16, 8.5f, 8.5f, gold);
-  std::vector<float> star;
-  for (int k = 0; k < 10; ++k) {
-    float r = (k % 2) ? 2.4f : 5.6f, a = k * Pi / 5;
-    star.push_back(16 + r * std::sin(a)), star.push_back(16.5f - r * std::cos(a));
-  }
-  img.FillPolygon(star, gold.tones[0]);
+  img.FillPolygon(StarPolygon(16, 16.5f, 5, 5.6f, 2.4f), gold.tones[0]);
   img.Outline(Ink);
   return img;
 }

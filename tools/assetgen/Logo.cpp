@@ -5,8 +5,6 @@
 
 namespace {
 
-const float Pi = 3.14159265f;
-
 // A stroke of the title lettering: a capsule from (x0, y0) to (x1, y1) in letter units.
 struct Stroke {
   float x0, y0, x1, y1;

@@ -14,8 +14,6 @@ constexpr float Eighth = 0.2f;
 constexpr int Bars = 32;
 constexpr float BarSeconds = 8 * Eighth;
 
-float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
-
 // A stereo loop: whatever runs past the end wraps round to the start, so the tune joins seamlessly.
 class Loop {
 public:
@@ -82,20 +80,13 @@ int Midi(const std::string& name) {
   return 12 * (name[1] - '0' + 1) + steps[name[0] - 'A'];
 }
 
-ToneSpec Voice(Wave wave, float seconds, float midi, float gain, float halfLife) {
-  ToneSpec t;
-  t.wave = wave, t.seconds = seconds, t.f0 = t.f1 = Hz(midi), t.gain = gain;
-  t.env.attack = 0.006f, t.env.halfLife = halfLife;
-  return t;
-}
-
 void Lead(Synth& s, Loop& loop, int bar) {
   std::istringstream in(MelodyBar(bar));
   float at = bar * BarSeconds;
   for (std::string token; in >> token;) {
     float len = std::stoi(token.substr(token.find(':') + 1)) * Eighth;
     if (token[0] != 'r') {
-      ToneSpec t = Voice(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.3f, 0.45f);
+      ToneSpec t = Note(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.3f, 0.45f);
       t.duty = 0.3f, t.vibratoHz = 5.5f, t.vibratoDepth = len > 0.3f ? 0.006f : 0;
       Samples note = s.Tone(t);
       s.LowPass(note, 3200);
@@ -110,8 +101,8 @@ void Bass(Synth& s, Loop& loop, int bar) {
   const int pattern[8] = {0, 12, 0, 12, 7, 12, 0, 12};
   for (int e = 0; e < 8; ++e) {
     Chord c = ChordAt(bar, e / 4);
-    ToneSpec t = Voice(Wave::Triangle, Eighth * 0.95f, static_cast<float>(c.root + pattern[e]),
-                       e % 2 ? 0.32f : 0.45f, 0.12f);
+    ToneSpec t = Note(Wave::Triangle, Eighth * 0.95f, static_cast<float>(c.root + pattern[e]),
+                      e % 2 ? 0.32f : 0.45f, 0.12f);
     loop.Add(s.Tone(t), bar * BarSeconds + e * Eighth, 1.0f, 0.0f);
   }
 }
@@ -121,7 +112,7 @@ void Stabs(Synth& s, Loop& loop, int bar) {
   for (int e = 1; e < 8; e += 2) {
     Chord c = ChordAt(bar, e / 4);
     for (int note : c.notes) {
-      ToneSpec t = Voice(Wave::Square, 0.14f, static_cast<float>(note), 0.07f, 0.05f);
+      ToneSpec t = Note(Wave::Square, 0.14f, static_cast<float>(note), 0.07f, 0.05f);
       t.duty = 0.25f;
       Samples stab = s.Tone(t);
       s.LowPass(stab, 2200);
@@ -130,21 +121,7 @@ void Stabs(Synth& s, Loop& loop, int bar) {
   }
 }
 
-Samples Kick(Synth& s) {
-  ToneSpec t = Voice(Wave::Sine, 0.25f, 0, 0.9f, 0.06f);
-  t.f0 = 130, t.f1 = 42, t.env.attack = 0.002f;
-  return s.Tone(t);
-}
-
-Samples NoiseHit(Synth& s, float seconds, float halfLife, float cutoff, bool bright) {
-  ToneSpec t = Voice(Wave::Noise, seconds, 0, 0.5f, halfLife);
-  t.env.attack = 0.002f;
-  Samples n = s.Tone(t), low = n;
-  s.LowPass(low, cutoff);
-  if (!bright) return low;
-  for (size_t i = 0; i < n.size(); ++i) n[i] -= low[i];
-  return n;
-}
+Samples Kick(Synth& s) { return s.Tone(Sweep(Wave::Sine, 0.25f, 130, 42, 0.9f, 0.002f, 0.06f)); }
 
 void Drums(Synth& s, Loop& loop, int bar) {
   float at = bar * BarSeconds;
@@ -153,10 +130,10 @@ void Drums(Synth& s, Loop& loop, int bar) {
     float t = at + e * Eighth;
     if (e == 0 || e == 4 || (e == 7 && bar % 2)) loop.Add(Kick(s), t, 0.75f, 0.0f);
     if (e == 2 || e == 6 || (fill && e >= 5)) {
-      loop.Add(NoiseHit(s, 0.2f, 0.05f, 5000, false), t, 0.8f, -0.05f);
-      loop.Add(s.Tone(Voice(Wave::Triangle, 0.1f, 55, 0.4f, 0.03f)), t, 1.0f, 0.0f);
+      loop.Add(s.NoiseBurst(0.2f, 0.05f, 5000, false), t, 0.4f, -0.05f);
+      loop.Add(s.Tone(Note(Wave::Triangle, 0.1f, 55, 0.4f, 0.03f)), t, 1.0f, 0.0f);
     }
-    loop.Add(NoiseHit(s, 0.05f, 0.012f, 6000, true), t, e % 2 ? 0.4f : 0.25f, -0.4f);
+    loop.Add(s.NoiseBurst(0.05f, 0.012f, 6000, true), t, e % 2 ? 0.2f : 0.12f, -0.4f);
   }
 }
 

@@ -6,16 +6,6 @@ namespace {
 
 // Particles are tinted by hue and spun freely: white shapes, light grey shade, no outline.
 const Rgba White{255, 255, 255, 255};
-const float Pi = 3.14159265f;
-
-std::vector<float> Spiky(float cx, float cy, int points, float outer, float inner, float turn) {
-  std::vector<float> xy;
-  for (int k = 0; k < points * 2; ++k) {
-    float r = (k % 2) ? inner : outer, a = k * Pi / points + turn;
-    xy.push_back(cx + r * std::sin(a)), xy.push_back(cy - r * std::cos(a));
-  }
-  return xy;
-}
 
 std::vector<float> Lumpy(Dice& dice, float radius, int corners) {
   std::vector<float> xy;
@@ -31,17 +21,17 @@ Image Sparkle(int k) {
   float size = 15.5f - (k / 4) * 2.0f;
   switch (k % 4) {
   case 0:
-    img.FillPolygon(Spiky(16, 16, 4, size, size * 0.28f, 0), White);
+    img.FillPolygon(StarPolygon(16, 16, 4, size, size * 0.28f, 0), White);
     break;
   case 1:
-    img.FillPolygon(Spiky(16, 16.5f, 5, size, size * 0.45f, 0), White);
+    img.FillPolygon(StarPolygon(16, 16.5f, 5, size, size * 0.45f, 0), White);
     break;
   case 2:
-    img.FillPolygon(Spiky(16, 16, 4, size, size * 0.22f, 0), White);
-    img.FillPolygon(Spiky(16, 16, 4, size * 0.6f, size * 0.2f, Pi / 4), White);
+    img.FillPolygon(StarPolygon(16, 16, 4, size, size * 0.22f, 0), White);
+    img.FillPolygon(StarPolygon(16, 16, 4, size * 0.6f, size * 0.2f, Pi / 4), White);
     break;
   default:
-    img.FillPolygon(Spiky(16, 16, 6, size, size * 0.5f, 0), White);
+    img.FillPolygon(StarPolygon(16, 16, 6, size, size * 0.5f, 0), White);
   }
   return img;
 }

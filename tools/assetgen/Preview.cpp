@@ -113,6 +113,30 @@ Image TitleScene(const Sheet& font, const Image& logo, const Sheet& particles, c
   Sprite(out, icons.Cell(5), 700, 520, 64, 64);
   Sprite(out, icons.Cell(0), 860, 520, 64, 64);
   Text(out, font, "Start", 400, 440, 1);
+  const char* sample = "The quick brown fox jumps over 12 lazy pears! (Hard: 3,450)";
+  Image line = RenderText(font, sample);
+  out.Paste(line.Resized(line.Width() * 3 / 4, 24), 640, 400);
+  out.Paste(line.Resized(line.Width() / 2, 16), 640, 440);
+  return out;
+}
+
+Image OptionsScene(const Sheet& font, const Sheet& icons, const Sheet& options) {
+  Image out(800, 450);
+  out.FillRect(0, 0, 800, 450, {150, 60, 170, 255});
+  for (int y = 0; y < 450; y += 64)
+    for (int x = 0; x < 800; x += 64) out.Paste(icons.Cell(8), x, y);
+  const char* captions[] = {"Back", "SFX Volume", "Music Volume", "Fullscreen [F11]", "Controller", "Invert Thumbstick Y", "Online Name"};
+  const int frames[] = {0, 1, 2, 3, 7, 8, 10};
+  for (int row = 0; row < 7; ++row) {
+    int y = 40 + row * 58;
+    Dice hue(row + 1);
+    out.FillRect(198, y - 18, 404, 36, {static_cast<uint8_t>(hue.Int(60, 200)), 40, static_cast<uint8_t>(hue.Int(60, 200)), 255});
+    Sprite(out, options.Cell(frames[row]), 218, y, 32, 32);
+    out.Paste(RenderText(font, captions[row]), 240, y - 16);
+  }
+  Sprite(out, options.Cell(11), 700, 60, 64, 64);
+  Sprite(out, options.Cell(9), 700, 140, 20, 20);
+  Sprite(out, options.Cell(6), 700, 200, 32, 32);
   return out;
 }
 

@@ -24,6 +24,20 @@ float Envelope::Level(float t, float length) const {
   return rise * fall * tail;
 }
 
+float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+
+ToneSpec Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
+               float halfLife) {
+  ToneSpec t;
+  t.wave = wave, t.seconds = seconds, t.f0 = f0, t.f1 = f1, t.gain = gain;
+  t.env.attack = attack, t.env.halfLife = halfLife;
+  return t;
+}
+
+ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife, float attack) {
+  return Sweep(wave, seconds, Hz(midi), Hz(midi), gain, attack, halfLife);
+}
+
 float Synth::Noise() {
   noise ^= noise << 13;
   noise ^= noise >> 17;
@@ -65,6 +79,14 @@ void Synth::MixAt(Samples& dst, const Samples& src, float at, float gain) const 
   size_t start = static_cast<size_t>(at * rate);
   if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
   for (size_t i = 0; i < src.size(); ++i) dst[start + i] += src[i] * gain;
+}
+
+Samples Synth::NoiseBurst(float seconds, float halfLife, float cutoff, bool highPass) {
+  Samples n = Tone(Sweep(Wave::Noise, seconds, 1, 1, 1, 0.002f, halfLife)), low = n;
+  LowPass(low, cutoff);
+  if (!highPass) return low;
+  for (size_t i = 0; i < n.size(); ++i) n[i] -= low[i];
+  return n;
 }
 
 void Synth::LowPass(Samples& s, float cutoff) const {

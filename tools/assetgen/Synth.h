@@ -26,6 +26,13 @@ struct ToneSpec {
   float duty = 0.5f;                     // square waves only
 };
 
+float Hz(float midi); // MIDI note number to frequency
+
+ToneSpec Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
+               float halfLife);
+ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife,
+              float attack = 0.005f);
+
 class Synth {
 public:
   explicit Synth(int rate, uint32_t seed = 1) : rate(rate), noise(seed * 747796405u + 1u) {}
@@ -33,6 +40,8 @@ public:
   Samples Tone(const ToneSpec& spec);
   // Adds src into dst from the given second, growing dst as needed.
   void MixAt(Samples& dst, const Samples& src, float at, float gain = 1.0f) const;
+  // Noise through a one-pole filter: the part below cutoff, or with highPass the part above it.
+  Samples NoiseBurst(float seconds, float halfLife, float cutoff, bool highPass);
   // One-pole low-pass; cutoff in Hz.
   void LowPass(Samples& s, float cutoff) const;
   float Noise();

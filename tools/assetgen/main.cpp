@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     ContactSheet sheet(font);
     sheet.AddScene("In play", GameScene(font, player, level, hills, particles));
     sheet.AddScene("Title", TitleScene(font, logo, particles, icons));
+    sheet.AddScene("Options over the menu background", OptionsScene(font, icons, options));
     sheet.AddSheet("gfx", player, 4);
     sheet.AddSheet("bg", level, 3);
     sheet.AddSheet("hills", hills, 2);
