@@ -121,6 +121,17 @@ void Stabs(Synth& s, Loop& loop, int bar) {
   }
 }
 
+// Bell arpeggios an octave up, for the second half of the tune.
+void Bells(Synth& s, Loop& loop, int bar) {
+  const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+  for (int e = 0; e < 8; ++e) {
+    Chord c = ChordAt(bar, e / 4);
+    Samples bell =
+        s.Tone(Note(Wave::Sine, 0.3f, static_cast<float>(c.notes[order[e]] + 12), 0.12f, 0.08f));
+    loop.Add(bell, bar * BarSeconds + e * Eighth, 1.0f, -0.5f);
+  }
+}
+
 Samples Kick(Synth& s) { return s.Tone(Sweep(Wave::Sine, 0.25f, 130, 42, 0.9f, 0.002f, 0.06f)); }
 
 void Drums(Synth& s, Loop& loop, int bar) {
@@ -148,6 +159,7 @@ bool WriteMusic(const std::string& path) {
     Lead(synth, loop, bar);
     Bass(synth, loop, bar);
     Stabs(synth, loop, bar);
+    if (bar >= Bars / 2) Bells(synth, loop, bar);
     Drums(synth, loop, bar);
   }
   Samples stereo = loop.Interleaved();

@@ -125,12 +125,15 @@ Image OptionsScene(const Sheet& font, const Sheet& icons, const Sheet& options) 
   out.FillRect(0, 0, 800, 450, {150, 60, 170, 255});
   for (int y = 0; y < 450; y += 64)
     for (int x = 0; x < 800; x += 64) out.Paste(icons.Cell(8), x, y);
-  const char* captions[] = {"Back", "SFX Volume", "Music Volume", "Fullscreen [F11]", "Controller", "Invert Thumbstick Y", "Online Name"};
+  const char* captions[] = {"Back",       "SFX Volume",          "Music Volume", "Fullscreen [F11]",
+                            "Controller", "Invert Thumbstick Y", "Online Name"};
   const int frames[] = {0, 1, 2, 3, 7, 8, 10};
   for (int row = 0; row < 7; ++row) {
     int y = 40 + row * 58;
     Dice hue(row + 1);
-    out.FillRect(198, y - 18, 404, 36, {static_cast<uint8_t>(hue.Int(60, 200)), 40, static_cast<uint8_t>(hue.Int(60, 200)), 255});
+    out.FillRect(
+        198, y - 18, 404, 36,
+        {static_cast<uint8_t>(hue.Int(60, 200)), 40, static_cast<uint8_t>(hue.Int(60, 200)), 255});
     Sprite(out, options.Cell(frames[row]), 218, y, 32, 32);
     out.Paste(RenderText(font, captions[row]), 240, y - 16);
   }

@@ -68,6 +68,8 @@ void HurtFace(Image& img) {
 
 Image PlayerTop(const Ramp& body, bool hurt) {
   Image img(32, 32);
+  img.FillEllipse(4, 22.5f, 2.4f, 3, body.tones[1]);
+  img.FillEllipse(28, 22.5f, 2.4f, 3, body.tones[0]);
   img.ShadeEllipse(16, 19, 12.5f, 11.5f, body);
   Sprout(img, 16, 8.5f);
   img.Outline(Ink);

@@ -346,13 +346,18 @@ TEST(Music, OpensAndLoopsWithoutAClick) {
   double seconds = static_cast<double>(frames) / info.sample_rate;
   EXPECT_GE(seconds, 30.0);
   EXPECT_LE(seconds, 90.0);
+  // A click is a jump well beyond the steps the signal takes on either side of the seam.
+  auto at = [&](size_t frame, int ch) { return static_cast<double>(pcm[frame * channels + ch]); };
+  const size_t window = 32;
   for (int ch = 0; ch < channels; ++ch) {
-    double step = 0;
-    for (size_t i = 1; i < frames; ++i)
-      step += std::abs(pcm[i * channels + ch] - pcm[(i - 1) * channels + ch]);
-    step /= frames - 1;
-    int seam = std::abs(pcm[ch] - pcm[(frames - 1) * channels + ch]);
-    EXPECT_LT(seam, 4 * step + 64) << "channel " << ch << ": the end jumps into the start";
+    double start = 0, end = 0;
+    for (size_t i = 1; i < window; ++i) {
+      start += std::fabs(at(i, ch) - at(i - 1, ch));
+      end += std::fabs(at(frames - i, ch) - at(frames - i - 1, ch));
+    }
+    double typical = std::max(start, end) / (window - 1);
+    double seam = std::fabs(at(0, ch) - at(frames - 1, ch));
+    EXPECT_LE(seam, 3 * typical + 32) << "channel " << ch << ": the end jumps into the start";
   }
 }
 
