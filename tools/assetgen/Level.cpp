@@ -174,19 +174,20 @@ Image EnemyFace(int phase) {
   return img;
 }
 
-// A toy blaster held on the left, muzzle to the left.
+// A toy ray gun held low on the left, muzzle to the left.
 Image Blaster() {
   Image img(32, 32);
   Ramp steel = Palette::Steel();
-  img.FillRect(3, 17, 11, 4, steel.tones[2]);
-  img.FillRect(3, 17, 11, 1, steel.tones[3]);
-  img.FillRect(1, 16, 3, 6, steel.tones[1]);
-  img.FillRect(10, 16, 7, 6, {226, 80, 60, 255});
-  img.FillRect(10, 16, 7, 1, {255, 150, 110, 255});
-  img.FillRect(13, 22, 3, 4, steel.tones[1]);
-  img.FillEllipse(16.5f, 23, 2.6f, 2.4f, White);
+  const Rgba toy{40, 170, 168, 255}, toyLight{130, 224, 208, 255}, toyDark{24, 110, 118, 255};
+  img.FillRect(3, 21, 11, 3, steel.tones[2]);
+  img.FillRect(3, 21, 11, 1, steel.tones[3]);
+  img.FillRect(1, 20, 3, 5, steel.tones[1]);
+  img.FillEllipse(15.5f, 22, 5, 3.6f, toy);
+  img.FillRect(12, 19, 6, 1, toyLight);
+  img.FillRect(15, 24, 4, 5, toyDark);
+  img.FillRect(7, 20, 1, 5, toyDark);
   img.Outline(Ink);
-  img.Set(1, 18, Ink), img.Set(1, 19, Ink);
+  img.Set(1, 22, Ink);
   return img;
 }
 
