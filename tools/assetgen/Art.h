@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dice.h"
 #include "Image.h"
 
 #include <string>

@@ -164,12 +164,6 @@ Image Image::Resized(int nw, int nh) const {
   return out;
 }
 
-bool Image::Empty() const {
-  for (size_t i = 3; i < px.size(); i += 4)
-    if (px[i] > 0) return false;
-  return true;
-}
-
 bool Image::SavePng(const std::string& path) const {
   return lodepng::encode(path, px, static_cast<unsigned>(w), static_cast<unsigned>(h)) == 0;
 }
@@ -192,7 +186,7 @@ void FillHeart(Image& img, float cx, float top, float size, Rgba c) {
 }
 
 Sheet::Sheet(int side, int cols, int rows)
-    : side(side), cols(cols), rows(rows), canvas(side * cols, side * rows) {}
+    : side(side), cols(cols), canvas(side * cols, side * rows) {}
 
 void Sheet::Put(int frame, const Image& cell) {
   canvas.Paste(cell, (frame % cols) * side, (frame / cols) * side);
@@ -200,11 +194,4 @@ void Sheet::Put(int frame, const Image& cell) {
 
 Image Sheet::Cell(int frame) const {
   return canvas.Crop((frame % cols) * side, (frame / cols) * side, side, side);
-}
-
-uint32_t Dice::Next() {
-  state ^= state << 13;
-  state ^= state >> 17;
-  state ^= state << 5;
-  return state;
 }

@@ -36,8 +36,7 @@ public:
   void FillRect(int x, int y, int rw, int rh, Rgba c);
   void FillEllipse(float cx, float cy, float rx, float ry, Rgba c);
   void ShadeEllipse(float cx, float cy, float rx, float ry, const Ramp& ramp);
-  // Re-colours every pixel of colour key as a lit rounded body, row by row, light from the upper
-  // left.
+  // Re-colours the pixels of colour key as one lit rounded body, shaded row by row.
   void ShadeRows(Rgba key, const Ramp& ramp);
   void Line(float x0, float y0, float x1, float y1, float radius, Rgba c);
   void FillPolygon(const std::vector<float>& xy, Rgba c);
@@ -47,9 +46,7 @@ public:
   void PasteScaled(const Image& src, int x, int y, int scale);
   Image Crop(int x, int y, int cw, int ch) const;
   Image Resized(int nw, int nh) const; // nearest neighbour, as the game draws
-  bool Empty() const;
   bool SavePng(const std::string& path) const;
-  const std::vector<uint8_t>& Bytes() const { return px; }
 
 private:
   int w, h;
@@ -68,26 +65,11 @@ class Sheet {
 public:
   Sheet(int side, int cols, int rows);
   int Side() const { return side; }
-  int Frames() const { return cols * rows; }
-  Image& Canvas() { return canvas; }
   const Image& Canvas() const { return canvas; }
   void Put(int frame, const Image& cell);
   Image Cell(int frame) const;
 
 private:
-  int side, cols, rows;
+  int side, cols;
   Image canvas;
-};
-
-// Small deterministic random source for the generator (same output every run).
-class Dice {
-public:
-  explicit Dice(uint32_t seed) : state(seed * 2654435761u + 1u) {}
-  uint32_t Next();
-  float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }
-  float Range(float a, float b) { return a + (b - a) * Unit(); }
-  int Int(int a, int b) { return a + static_cast<int>(Next() % static_cast<uint32_t>(b - a + 1)); }
-
-private:
-  uint32_t state;
 };

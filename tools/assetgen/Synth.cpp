@@ -38,13 +38,6 @@ ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife, 
   return Sweep(wave, seconds, Hz(midi), Hz(midi), gain, attack, halfLife);
 }
 
-float Synth::Noise() {
-  noise ^= noise << 13;
-  noise ^= noise >> 17;
-  noise ^= noise << 5;
-  return (noise >> 8) * (2.0f / 16777216.0f) - 1.0f;
-}
-
 float Synth::Oscillate(Wave wave, double phase, float duty) {
   double p = phase - std::floor(phase);
   switch (wave) {
@@ -57,7 +50,7 @@ float Synth::Oscillate(Wave wave, double phase, float duty) {
   case Wave::Saw:
     return static_cast<float>(2 * p - 1) * 0.8f;
   default:
-    return Noise();
+    return noise.Range(-1, 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dice.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,8 +37,7 @@ ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife,
 
 class Synth {
 public:
-  explicit Synth(int rate, uint32_t seed = 1) : rate(rate), noise(seed * 747796405u + 1u) {}
-  int Rate() const { return rate; }
+  explicit Synth(int rate, uint32_t seed = 1) : rate(rate), noise(seed) {}
   Samples Tone(const ToneSpec& spec);
   // Adds src into dst from the given second, growing dst as needed.
   void MixAt(Samples& dst, const Samples& src, float at, float gain = 1.0f) const;
@@ -44,12 +45,11 @@ public:
   Samples NoiseBurst(float seconds, float halfLife, float cutoff, bool highPass);
   // One-pole low-pass; cutoff in Hz.
   void LowPass(Samples& s, float cutoff) const;
-  float Noise();
 
 private:
   float Oscillate(Wave wave, double phase, float duty);
   int rate;
-  uint32_t noise;
+  Dice noise;
 };
 
 // Scales so the loudest sample sits at peak (0..1).
