@@ -1,10 +1,10 @@
 #include "Audio.h"
 #include "Synth.h"
+#include "OggVorbis.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
-#include <vorbis/vorbisenc.h>
 
 namespace {
 
@@ -148,8 +148,6 @@ void Drums(Synth& s, Loop& loop, int bar) {
   }
 }
 
-bool Encode(const Samples& stereo, const std::string& path);
-
 } // namespace
 
 bool WriteMusic(const std::string& path) {
@@ -164,80 +162,7 @@ bool WriteMusic(const std::string& path) {
   }
   Samples stereo = loop.Interleaved();
   Normalise(stereo, 0.85f);
-  bool ok = Encode(stereo, path);
+  bool ok = WriteOggVorbis(stereo, Rate, path);
   if (!ok) std::fprintf(stderr, "assetgen: could not write %s\n", path.c_str());
   return ok;
 }
-
-namespace {
-
-bool WritePages(ogg_stream_state& os, FILE* f, bool flush) {
-  ogg_page page;
-  while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
-    if (std::fwrite(page.header, 1, page.header_len, f) != static_cast<size_t>(page.header_len))
-      return false;
-    if (std::fwrite(page.body, 1, page.body_len, f) != static_cast<size_t>(page.body_len))
-      return false;
-  }
-  return true;
-}
-
-bool Headers(vorbis_dsp_state& vd, vorbis_comment& vc, ogg_stream_state& os, FILE* f) {
-  ogg_packet id, comments, codebooks;
-  vorbis_analysis_headerout(&vd, &vc, &id, &comments, &codebooks);
-  ogg_stream_packetin(&os, &id);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &codebooks);
-  return WritePages(os, f, true);
-}
-
-bool Drain(vorbis_dsp_state& vd, vorbis_block& vb, ogg_stream_state& os, FILE* f) {
-  bool ok = true;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    ogg_packet packet;
-    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-      ogg_stream_packetin(&os, &packet);
-      ok = WritePages(os, f, false) && ok;
-    }
-  }
-  return ok;
-}
-
-bool Encode(const Samples& stereo, const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  bool ok = vorbis_encode_init_vbr(&vi, 2, Rate, 0.3f) == 0;
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "TITLE", "Brimble in-game tune");
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  ogg_stream_state os;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_init(&os, 0x4272696d);
-  ok = ok && Headers(vd, vc, os, f);
-  const size_t frames = stereo.size() / 2, chunk = 4096;
-  for (size_t pos = 0; pos < frames; pos += chunk) {
-    size_t n = std::min(chunk, frames - pos);
-    float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    for (size_t i = 0; i < n; ++i)
-      buffer[0][i] = stereo[2 * (pos + i)], buffer[1][i] = stereo[2 * (pos + i) + 1];
-    vorbis_analysis_wrote(&vd, static_cast<int>(n));
-    ok = Drain(vd, vb, os, f) && ok;
-  }
-  vorbis_analysis_wrote(&vd, 0);
-  ok = Drain(vd, vb, os, f) && WritePages(os, f, true) && ok;
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return std::fclose(f) == 0 && ok;
-}
-
-} // namespace
