@@ -18,7 +18,7 @@ Samples Bounce(Synth& s, float base) {
 
 // A toy-blaster pew.
 Samples Shot(Synth& s, float start) {
-  ToneSpec pew = Sweep(Wave::Square, 0.16f, start, start / 4, 0.6f, 0.002f, 0.04f);
+  ToneParams pew = Sweep(Wave::Square, 0.16f, start, start / 4, 0.6f, 0.002f, 0.04f);
   pew.duty = 0.25f;
   Samples out = s.Tone(pew);
   s.MixAt(out, s.NoiseBurst(0.05f, 0.012f, 3000, false), 0, 0.6f);
@@ -41,7 +41,7 @@ Samples PickUp(Synth& s) { return Notes(s, Wave::Square, {83, 88}, 0.07f, 0.05f,
 
 // A long whistle down and away.
 Samples Fall(Synth& s) {
-  ToneSpec t = Sweep(Wave::Triangle, 1.05f, 900, 90, 0.8f, 0.01f, 0.7f);
+  ToneParams t = Sweep(Wave::Triangle, 1.05f, 900, 90, 0.8f, 0.01f, 0.7f);
   t.vibratoHz = 9, t.vibratoDepth = 0.03f;
   return s.Tone(t);
 }
@@ -51,7 +51,7 @@ Samples Squash(Synth& s, int variant) {
   float pitch = 1.0f + 0.12f * (variant - 2);
   Samples out = s.NoiseBurst(0.26f, 0.05f, 900 * pitch, false);
   s.MixAt(out, s.Tone(Sweep(Wave::Sine, 0.22f, 170 * pitch, 45, 0.9f, 0.002f, 0.06f)), 0);
-  ToneSpec squelch = Sweep(Wave::Square, 0.12f, 320 * pitch, 80, 0.25f, 0.004f, 0.03f);
+  ToneParams squelch = Sweep(Wave::Square, 0.12f, 320 * pitch, 80, 0.25f, 0.004f, 0.03f);
   squelch.duty = 0.3f + 0.05f * variant;
   Samples wet = s.Tone(squelch);
   s.LowPass(wet, 1400);
@@ -82,7 +82,7 @@ Samples Restore(Synth& s) {
 Samples Jingle(Synth& s) {
   Samples out = Notes(s, Wave::Square, {72, 76, 79, 84, 79, 84}, 0.16f, 0.1f, 0.3f);
   for (float m : {60.0f, 64.0f, 67.0f}) {
-    ToneSpec pad = Note(Wave::Triangle, 1.3f, m, 0.22f, 0.5f, 0.02f);
+    ToneParams pad = Note(Wave::Triangle, 1.3f, m, 0.22f, 0.5f, 0.02f);
     pad.vibratoHz = 5, pad.vibratoDepth = 0.004f;
     s.MixAt(out, s.Tone(pad), 0.8f);
   }
@@ -93,7 +93,7 @@ Samples Jingle(Synth& s) {
 Samples Confirm(Synth& s) { return Notes(s, Wave::Square, {76, 83}, 0.06f, 0.03f, 0.4f); }
 
 Samples Cursor(Synth& s) {
-  ToneSpec tick = Sweep(Wave::Square, 0.05f, 1400, 1100, 0.5f, 0.001f, 0.012f);
+  ToneParams tick = Sweep(Wave::Square, 0.05f, 1400, 1100, 0.5f, 0.001f, 0.012f);
   tick.duty = 0.3f;
   return s.Tone(tick);
 }

@@ -86,7 +86,7 @@ void Lead(Synth& s, Loop& loop, int bar) {
   for (std::string token; in >> token;) {
     float len = std::stoi(token.substr(token.find(':') + 1)) * Eighth;
     if (token[0] != 'r') {
-      ToneSpec t = Note(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.3f, 0.45f);
+      ToneParams t = Note(Wave::Square, len + 0.06f, static_cast<float>(Midi(token)), 0.3f, 0.45f);
       t.duty = 0.3f, t.vibratoHz = 5.5f, t.vibratoDepth = len > 0.3f ? 0.006f : 0;
       Samples note = s.Tone(t);
       s.LowPass(note, 3200);
@@ -101,8 +101,8 @@ void Bass(Synth& s, Loop& loop, int bar) {
   const int pattern[8] = {0, 12, 0, 12, 7, 12, 0, 12};
   for (int e = 0; e < 8; ++e) {
     Chord c = ChordAt(bar, e / 4);
-    ToneSpec t = Note(Wave::Triangle, Eighth * 0.95f, static_cast<float>(c.root + pattern[e]),
-                      e % 2 ? 0.32f : 0.45f, 0.12f);
+    ToneParams t = Note(Wave::Triangle, Eighth * 0.95f, static_cast<float>(c.root + pattern[e]),
+                        e % 2 ? 0.32f : 0.45f, 0.12f);
     loop.Add(s.Tone(t), bar * BarSeconds + e * Eighth, 1.0f, 0.0f);
   }
 }
@@ -112,7 +112,7 @@ void Stabs(Synth& s, Loop& loop, int bar) {
   for (int e = 1; e < 8; e += 2) {
     Chord c = ChordAt(bar, e / 4);
     for (int note : c.notes) {
-      ToneSpec t = Note(Wave::Square, 0.14f, static_cast<float>(note), 0.07f, 0.05f);
+      ToneParams t = Note(Wave::Square, 0.14f, static_cast<float>(note), 0.07f, 0.05f);
       t.duty = 0.25f;
       Samples stab = s.Tone(t);
       s.LowPass(stab, 2200);

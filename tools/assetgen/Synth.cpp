@@ -26,15 +26,15 @@ float Envelope::Level(float t, float length) const {
 
 float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
 
-ToneSpec Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
-               float halfLife) {
-  ToneSpec t;
+ToneParams Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
+                 float halfLife) {
+  ToneParams t;
   t.wave = wave, t.seconds = seconds, t.f0 = f0, t.f1 = f1, t.gain = gain;
   t.env.attack = attack, t.env.halfLife = halfLife;
   return t;
 }
 
-ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife, float attack) {
+ToneParams Note(Wave wave, float seconds, float midi, float gain, float halfLife, float attack) {
   return Sweep(wave, seconds, Hz(midi), Hz(midi), gain, attack, halfLife);
 }
 
@@ -54,15 +54,15 @@ float Synth::Oscillate(Wave wave, double phase, float duty) {
   }
 }
 
-Samples Synth::Tone(const ToneSpec& spec) {
-  int n = static_cast<int>(spec.seconds * rate);
+Samples Synth::Tone(const ToneParams& tone) {
+  int n = static_cast<int>(tone.seconds * rate);
   Samples out(n);
   double phase = 0;
   for (int i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / rate;
-    float f = spec.f0 * std::pow(spec.f1 / spec.f0, t / spec.seconds);
-    f *= 1.0f + spec.vibratoDepth * std::sin(static_cast<float>(TwoPi) * spec.vibratoHz * t);
-    out[i] = Oscillate(spec.wave, phase, spec.duty) * spec.gain * spec.env.Level(t, spec.seconds);
+    float f = tone.f0 * std::pow(tone.f1 / tone.f0, t / tone.seconds);
+    f *= 1.0f + tone.vibratoDepth * std::sin(static_cast<float>(TwoPi) * tone.vibratoHz * t);
+    out[i] = Oscillate(tone.wave, phase, tone.duty) * tone.gain * tone.env.Level(t, tone.seconds);
     phase += f / rate;
   }
   return out;

@@ -18,7 +18,7 @@ struct Envelope {
 };
 
 // A tone sweeping exponentially from f0 to f1 Hz.
-struct ToneSpec {
+struct ToneParams {
   Wave wave = Wave::Sine;
   float seconds = 0.2f;
   float f0 = 440, f1 = 440;
@@ -30,15 +30,15 @@ struct ToneSpec {
 
 float Hz(float midi); // MIDI note number to frequency
 
-ToneSpec Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
-               float halfLife);
-ToneSpec Note(Wave wave, float seconds, float midi, float gain, float halfLife,
-              float attack = 0.005f);
+ToneParams Sweep(Wave wave, float seconds, float f0, float f1, float gain, float attack,
+                 float halfLife);
+ToneParams Note(Wave wave, float seconds, float midi, float gain, float halfLife,
+                float attack = 0.005f);
 
 class Synth {
 public:
   explicit Synth(int rate, uint32_t seed = 1) : rate(rate), noise(seed) {}
-  Samples Tone(const ToneSpec& spec);
+  Samples Tone(const ToneParams& tone);
   // Adds src into dst from the given second, growing dst as needed.
   void MixAt(Samples& dst, const Samples& src, float at, float gain = 1.0f) const;
   // Noise through a one-pole filter: the part below cutoff, or with highPass the part above it.
