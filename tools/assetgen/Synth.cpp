@@ -14,6 +14,17 @@ void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
+// Softens a jump of the waveform at phase 0 over one sample either side (polyBLEP), so square and
+// saw waves do not alias into harsh whistles on high notes.
+double Blep(double p, double step) {
+  if (p < step) return p / step * 2 - p * p / (step * step) - 1;
+  if (p > 1 - step) {
+    double t = (p - 1) / step;
+    return t * t + 2 * t + 1;
+  }
+  return 0;
+}
+
 } // namespace
 
 // A 3 ms fade at the very end keeps every sound free of a closing click.
@@ -38,17 +49,19 @@ ToneParams Note(Wave wave, float seconds, float midi, float gain, float halfLife
   return Sweep(wave, seconds, Hz(midi), Hz(midi), gain, attack, halfLife);
 }
 
-float Synth::Oscillate(Wave wave, double phase, float duty) {
+float Synth::Oscillate(Wave wave, double phase, double step, float duty) {
   double p = phase - std::floor(phase);
   switch (wave) {
   case Wave::Sine:
     return static_cast<float>(std::sin(TwoPi * p));
   case Wave::Triangle:
     return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-  case Wave::Square:
-    return 0.8f * ((p < duty ? 1.0f : -1.0f) - (2 * duty - 1)); // no DC for any duty
+  case Wave::Square: {
+    double q = p - duty + (p < duty ? 1 : 0), edge = Blep(p, step) - Blep(q, step);
+    return static_cast<float>(0.8 * ((p < duty ? 1 : -1) + edge - (2 * duty - 1))); // no DC
+  }
   case Wave::Saw:
-    return static_cast<float>(2 * p - 1) * 0.8f;
+    return static_cast<float>((2 * p - 1 - Blep(p, step)) * 0.8);
   default:
     return noise.Range(-1, 1);
   }
@@ -62,7 +75,8 @@ Samples Synth::Tone(const ToneParams& tone) {
     float t = static_cast<float>(i) / rate;
     float f = tone.f0 * std::pow(tone.f1 / tone.f0, t / tone.seconds);
     f *= 1.0f + tone.vibratoDepth * std::sin(static_cast<float>(TwoPi) * tone.vibratoHz * t);
-    out[i] = Oscillate(tone.wave, phase, tone.duty) * tone.gain * tone.env.Level(t, tone.seconds);
+    out[i] = Oscillate(tone.wave, phase, f / rate, tone.duty) * tone.gain *
+             tone.env.Level(t, tone.seconds);
     phase += f / rate;
   }
   return out;

@@ -47,7 +47,7 @@ public:
   void LowPass(Samples& s, float cutoff) const;
 
 private:
-  float Oscillate(Wave wave, double phase, float duty);
+  float Oscillate(Wave wave, double phase, double step, float duty);
   int rate;
   Dice noise;
 };

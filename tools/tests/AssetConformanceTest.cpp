@@ -346,18 +346,16 @@ TEST(Music, OpensAndLoopsWithoutAClick) {
   double seconds = static_cast<double>(frames) / info.sample_rate;
   EXPECT_GE(seconds, 30.0);
   EXPECT_LE(seconds, 90.0);
-  // A click is a jump well beyond the steps the signal takes on either side of the seam.
+  // A click is a jump well beyond every step the signal takes just before and after the seam.
   auto at = [&](size_t frame, int ch) { return static_cast<double>(pcm[frame * channels + ch]); };
   const size_t window = 32;
   for (int ch = 0; ch < channels; ++ch) {
-    double start = 0, end = 0;
-    for (size_t i = 1; i < window; ++i) {
-      start += std::fabs(at(i, ch) - at(i - 1, ch));
-      end += std::fabs(at(frames - i, ch) - at(frames - i - 1, ch));
-    }
-    double typical = std::max(start, end) / (window - 1);
+    double largest = 0;
+    for (size_t i = 1; i < window; ++i)
+      largest = std::max({largest, std::fabs(at(i, ch) - at(i - 1, ch)),
+                          std::fabs(at(frames - i, ch) - at(frames - i - 1, ch))});
     double seam = std::fabs(at(0, ch) - at(frames - 1, ch));
-    EXPECT_LE(seam, 3 * typical + 32) << "channel " << ch << ": the end jumps into the start";
+    EXPECT_LE(seam, 1.5 * largest + 32) << "channel " << ch << ": the end jumps into the start";
   }
 }
 
