@@ -121,6 +121,9 @@ TEST(SheetShape, ExactSizesWhereTheGameCountsOnThem) {
   EXPECT_GE(particles.h, 5u * 32u);
   EXPECT_EQ(emblem.w, 800u);
   EXPECT_EQ(emblem.h, 800u);
+  int inked = 0;
+  for (int f = 0; f < 625; ++f) inked += !Ink(emblem, 32, f).Empty();
+  EXPECT_GE(inked, 625 / 3) << "the loading screen rebuilds the emblem from its tiles";
   for (const char* name : {"menu_back", "menu_front"}) {
     Png p = Load(name);
     EXPECT_EQ(p.w, 512u) << name;
