@@ -101,7 +101,7 @@ static const int GamepadButtons[] = {
     GLFW_GAMEPAD_BUTTON_DPAD_DOWN,   GLFW_GAMEPAD_BUTTON_DPAD_LEFT,
 };
 
-static void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad) {
+void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad) {
   pad.buttonCount = sizeof GamepadButtons / sizeof GamepadButtons[0];
   for (int i = 0; i < pad.buttonCount; i++) pad.buttons[i] = state.buttons[GamepadButtons[i]];
   pad.axisCount = GLFW_GAMEPAD_AXIS_LAST + 1;

@@ -168,6 +168,9 @@ extern InputSnapshot InputNow;
 // Fills a snapshot from the devices; tests point it at a fake.
 extern void (*InputSource)(InputSnapshot& snap);
 void ReadDevices(InputSnapshot& snap);
+struct GLFWgamepadstate;
+// A pad GLFW maps as a gamepad, in the layout the default bindings expect.
+void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad);
 // Turns a snapshot into ButtonState, Touch, JoyState and Keyv (on a flushed button map).
 WindowRequest ApplyInput(InputSnapshot& snap, int invert);
 extern int Wireframe;
