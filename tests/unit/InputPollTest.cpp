@@ -1,8 +1,13 @@
 // The back end's poll: fixed button map, pointer record, focus, window presets
 // and pads, all driven from a fake device snapshot.
 #include <GLFW/glfw3.h>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "InputFixture.h"
@@ -320,4 +325,105 @@ TEST_F(InputPollTest, AccessorsReadInsideTheirTablesOnly) {
   EXPECT_FLOAT_EQ(ASys.vKey(3), 0.5f);
   EXPECT_FLOAT_EQ(ASys.vKey(3, 1), 0.25f);
   EXPECT_EQ(ASys.vKey(0, 8), 0);
+}
+
+// The device side for real: a window on a private Xvfb, keys and buttons
+// pressed with xdotool, read back through ReadDevices and the poll.
+class DeviceInputTest : public InputFixture {
+protected:
+  static void SetUpTestSuite() {
+    if (system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      nullptr};
+    if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+      server = 0;
+      return;
+    }
+    close(fds[1]);
+    char number[16] = {0};
+    ssize_t n = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (n <= 0) return;
+    setenv("DISPLAY", (":" + std::to_string(atoi(number))).c_str(), 1);
+    std::string conf = testing::TempDir() + "input_test_alsoft.conf";
+    FILE* file = fopen(conf.c_str(), "w");
+    if (!file) return;
+    fputs("[general]\ndrivers=null\n", file);
+    fclose(file);
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    ASys.SysInit("Brimble input test");
+  }
+  static void TearDownTestSuite() {
+    if (window) ASys.Close();
+    if (server > 0) {
+      kill(server, SIGTERM);
+      waitpid(server, nullptr, 0);
+    }
+  }
+  void SetUp() override {
+    if (server <= 0) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(window, nullptr);
+    InputFixture::SetUp();
+    InputSource = ReadDevices;
+    Xdo("search --name 'Brimble input test' windowfocus");
+  }
+  static void Xdo(const std::string& args) {
+    ASSERT_EQ(system(("xdotool " + args + " >/dev/null 2>&1").c_str()), 0) << args;
+  }
+  // Pumps window events until the snapshot shows what is expected, or 2 s pass.
+  template <class Pred> static bool PumpUntil(Pred done) {
+    for (int i = 0; i < 200; i++) {
+      glfwPollEvents();
+      ReadDevices(InputNow);
+      if (done()) return true;
+      usleep(10000);
+    }
+    return false;
+  }
+  static pid_t server;
+};
+pid_t DeviceInputTest::server = 0;
+
+TEST_F(DeviceInputTest, KeysAndTheMouseReachTheSnapshot) {
+  EXPECT_TRUE(PumpUntil([] { return InputNow.focused == 1; }));
+  Xdo("keydown z");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.keys[GLFW_KEY_Z] == 1; }));
+  Xdo("keyup z");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.keys[GLFW_KEY_Z] == 0; }));
+  Xdo("search --name 'Brimble input test' mousemove --window %1 120 80");
+  Xdo("mousedown 1");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.mouse[0] == 1; }));
+  EXPECT_EQ(InputNow.cursorX, 120);
+  EXPECT_EQ(InputNow.cursorY, 80);
+  Xdo("mouseup 1");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.mouse[0] == 0; }));
+  EXPECT_EQ(InputNow.monitorW, 1280);
+  EXPECT_EQ(InputNow.monitorH, 1024);
+}
+
+TEST_F(DeviceInputTest, ABoundKeyAndTheFixedKeysActThroughThePoll) {
+  ASys.DefineKey(10, GLFW_KEY_M);
+  Xdo("keydown m keydown F4");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.keys[GLFW_KEY_F4] && InputNow.keys[GLFW_KEY_M]; }));
+  Poll();
+  EXPECT_EQ(ASys.Keyv[10], 1);
+  EXPECT_EQ(ASys.ButtonState[100], 1);
+  EXPECT_EQ(ASys.ButtonState[63], 1);
+  Xdo("keyup m keyup F4");
+  EXPECT_TRUE(PumpUntil([] { return !InputNow.keys[GLFW_KEY_F4] && !InputNow.keys[GLFW_KEY_M]; }));
+}
+
+TEST_F(DeviceInputTest, QWithOneReshapesTheWindow) {
+  Xdo("keydown q keydown 1");
+  EXPECT_TRUE(PumpUntil([] { return InputNow.keys[GLFW_KEY_Q] && InputNow.keys[GLFW_KEY_1]; }));
+  Poll();
+  int w = 0, h = 0;
+  ASSERT_NE(window, nullptr);
+  glfwGetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 1194); // (1024 - 128) x 1.3333
+  EXPECT_EQ(h, 896);
+  Xdo("keyup q keyup 1");
 }
