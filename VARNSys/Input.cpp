@@ -13,56 +13,32 @@ float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
 InputSnapshot InputNow;
 void (*InputSource)(InputSnapshot& snap) = ReadDevices;
 
-// The hard-wired keyboard map: a ButtonState slot and a key that sets it, in
+// The hard-wired keyboard map: a ButtonState slot and the keys that set it, in
 // the order the poll asks for them. F11 re-creates the window, so every key
 // after it in a poll that flips reads as up.
 struct FixedKey {
-  int slot, key;
+  int slot;
+  int keys[5]; // 0 ends the list
 };
 static const FixedKey FixedKeys[] = {
-    {99, GLFW_KEY_ESCAPE},
-    {98, GLFW_KEY_ENTER},
-    {100, GLFW_KEY_F4},
-    {3, GLFW_KEY_LEFT},
-    {3, GLFW_KEY_A},
-    {3, GLFW_KEY_KP_4},
-    {5, GLFW_KEY_RIGHT},
-    {5, GLFW_KEY_D},
-    {5, GLFW_KEY_KP_6},
-    {0, GLFW_KEY_UP},
-    {0, GLFW_KEY_W},
-    {0, GLFW_KEY_KP_8},
-    {8, GLFW_KEY_DOWN},
-    {8, GLFW_KEY_S},
-    {8, GLFW_KEY_KP_5},
-    {8, GLFW_KEY_KP_2},
-    {10, GLFW_KEY_Z},
-    {10, GLFW_KEY_J},
-    {10, GLFW_KEY_SPACE},
-    {10, GLFW_KEY_ENTER},
-    {10, GLFW_KEY_KP_7},
-    {11, GLFW_KEY_X},
-    {11, GLFW_KEY_K},
-    {11, GLFW_KEY_LEFT_CONTROL},
-    {11, GLFW_KEY_RIGHT_CONTROL},
-    {11, GLFW_KEY_KP_9},
-    {12, GLFW_KEY_C},
-    {12, GLFW_KEY_L},
-    {12, GLFW_KEY_LEFT_SHIFT},
-    {12, GLFW_KEY_RIGHT_SHIFT},
-    {13, GLFW_KEY_V},
-    {13, GLFW_KEY_I},
-    {13, GLFW_KEY_LEFT_ALT},
-    {13, GLFW_KEY_RIGHT_ALT},
-    {14, GLFW_KEY_B},
-    {14, GLFW_KEY_U},
-    {15, GLFW_KEY_N},
-    {15, GLFW_KEY_O},
-    {66, GLFW_KEY_F10},
-    {65, GLFW_KEY_F11},
-    {67, GLFW_KEY_F9},
-    {68, GLFW_KEY_F1},
-    {64, GLFW_KEY_F2},
+    {99, {GLFW_KEY_ESCAPE}},
+    {98, {GLFW_KEY_ENTER}},
+    {100, {GLFW_KEY_F4}},
+    {3, {GLFW_KEY_LEFT, GLFW_KEY_A, GLFW_KEY_KP_4}},
+    {5, {GLFW_KEY_RIGHT, GLFW_KEY_D, GLFW_KEY_KP_6}},
+    {0, {GLFW_KEY_UP, GLFW_KEY_W, GLFW_KEY_KP_8}},
+    {8, {GLFW_KEY_DOWN, GLFW_KEY_S, GLFW_KEY_KP_5, GLFW_KEY_KP_2}},
+    {10, {GLFW_KEY_Z, GLFW_KEY_J, GLFW_KEY_SPACE, GLFW_KEY_ENTER, GLFW_KEY_KP_7}},
+    {11, {GLFW_KEY_X, GLFW_KEY_K, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_KP_9}},
+    {12, {GLFW_KEY_C, GLFW_KEY_L, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT}},
+    {13, {GLFW_KEY_V, GLFW_KEY_I, GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT}},
+    {14, {GLFW_KEY_B, GLFW_KEY_U}},
+    {15, {GLFW_KEY_N, GLFW_KEY_O}},
+    {66, {GLFW_KEY_F10}},
+    {65, {GLFW_KEY_F11}},
+    {67, {GLFW_KEY_F9}},
+    {68, {GLFW_KEY_F1}},
+    {64, {GLFW_KEY_F2}},
 };
 
 // Window-shape presets for Q with the digits 1 to 7: width over height.
@@ -189,9 +165,10 @@ static WindowRequest ApplyFixedKeys(InputSnapshot& snap) {
   WindowRequest req{WindowRequest::None, 0, 0};
   if (snap.closeRequest) ASys.ButtonState[100] = 1;
   for (const FixedKey& f : FixedKeys) {
-    if (!KeyDown(snap, f.key)) continue;
-    ASys.ButtonState[f.slot] = 1;
-    if (f.key == GLFW_KEY_F11) {
+    for (int i = 0; i < 5 && f.keys[i]; i++) {
+      if (KeyDown(snap, f.keys[i])) ASys.ButtonState[f.slot] = 1;
+    }
+    if (f.slot == 65 && ASys.ButtonState[65]) {
       req.kind = WindowRequest::Flip;
       ForgetKeys(snap);
     }
