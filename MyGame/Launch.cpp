@@ -26,6 +26,7 @@ int MyGame::Launch(const char* path) {
   Setting[1] = 7;
   Setting[10] = 1;
   Setting[101] = 2;
+  KeyDefaults();
   DebugMode = Setting[22];
   LoadTo = 0;
   GameMode = 0;

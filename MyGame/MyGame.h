@@ -31,6 +31,13 @@ public:
   void KeepAlive();
   void Update();
   void Render();
+
+  // --- key bindings and latches ---
+  // A screen acts on an input only while its latch is 0 and clears it on release.
+  int KeyLock[LatchSlots];
+  int TouchLock[LatchSlots];
+  void KeyDefaults();
+  void LockKeys();
 };
 
 extern MyGame ThisGame;

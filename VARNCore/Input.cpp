@@ -1,5 +1,6 @@
-// The per-update input step: polls the devices and turns the framework's
-// fixed keys into the core's flags.
+// The per-update input step and every input query the game makes. The queries
+// read the back end's tables as the last poll left them; an index outside a
+// table reads as nothing.
 #include "VARNCore.h"
 
 static int UpdateCountLive = 0;
@@ -30,3 +31,151 @@ void VARNCore::PollInput(int invert) {
   if (ASys.ButtonState[100] == 1) GameBreak = 1;
   if (ASys.ButtonState[63] >= -1) Active = ASys.ButtonState[63];
 }
+
+// A value of a counting pad's block (buttons from 0, axes from 50), else 0.
+static float PadValue(int pad, int entry) {
+  if (!ASys.PadReady(pad) || entry < 0 || entry >= PadBlock) return 0;
+  return ASys.JoyState[PadBlock * pad + entry];
+}
+
+// Pads stand in for the fixed buttons: a pad button, or a stick pushed past
+// half way along an axis (sign gives the direction; 0 for no axis).
+struct PadStandIn {
+  int button, axis, sign;
+};
+
+static PadStandIn StandInFor(int t) {
+  switch (t) {
+  case 0:
+    return {10, 1, -1};
+  case 3:
+    return {13, 0, -1};
+  case 5:
+    return {11, 0, 1};
+  case 8:
+    return {12, 1, 1};
+  case 98:
+    return {7, 0, 0};
+  case 99:
+    return {6, 0, 0};
+  }
+  if (t >= 10 && t <= 15) return {t - 10, 0, 0};
+  return {-1, 0, 0};
+}
+
+static bool PadHolds(int pad, PadStandIn s) {
+  if (PadValue(pad, s.button) > 0.5f) return true;
+  return s.sign != 0 && PadValue(pad, PadAxisBase + s.axis) * s.sign > 0.5f;
+}
+
+int VARNCore::PlayKey(int t) {
+  if (t < 0 || t >= ButtonStates) return 0;
+  int r = ASys.ButtonState[t];
+  if (MixJoy != 1) return r;
+  PadStandIn s = StandInFor(t);
+  if (s.button < 0) return r;
+  for (int p = 0; p < PadCount; p++) {
+    if (PadHolds(p, s)) r = 1;
+  }
+  return r;
+}
+
+int VARNCore::PlayKeyAll(int t) { return PlayKey(t); }
+
+float VARNCore::Joy(int n) { return ASys.vKey(n); }
+
+std::string VARNCore::KeyName(int code) { return ASys.ButtonName(code); }
+
+int VARNCore::GetKey() { return ASys.AnyKey(); }
+
+void VARNCore::LockForGet() { ASys.LockAll(); }
+
+void VARNCore::SetKey(int vk, int code) { ASys.DefineKey(vk, code); }
+
+int VARNCore::KeyValue(int vk, int row) {
+  if (vk < 0 || vk >= VirtualKeyCount || row < 0 || row > BindingRowLast) return 0;
+  return ASys.redef[row * VirtualKeyCount + vk];
+}
+
+void VARNCore::FlushKeys() { ASys.ClearKeys(); }
+
+static float AxisSum(int axis) {
+  float sum = 0;
+  for (int p = 0; p < PadCount; p++) sum += PadValue(p, PadAxisBase + axis);
+  return sum;
+}
+
+float VARNCore::StickX() { return AxisSum(0); }
+
+float VARNCore::StickY() { return AxisSum(1); }
+
+int VARNCore::JoyDown(int n) { return JoyDown(n, 0); }
+
+int VARNCore::JoyDown(int n, int pad) {
+  return n >= 0 && n < PadInputs && PadValue(pad, n) > 0.5f ? 1 : 0;
+}
+
+float VARNCore::JoyAxis(int n) { return JoyAxis(n, 0); }
+
+float VARNCore::JoyAxis(int n, int pad) {
+  return n >= 0 && n < PadInputs ? PadValue(pad, PadAxisBase + n) : 0;
+}
+
+// Field f of pointer record p, or 0 for a pointer that does not exist.
+static float PointerField(int p, int f) {
+  if (p < 0 || p >= PointerRecords) return 0;
+  return ASys.Touch[PointerFields * p + f];
+}
+
+float VARNCore::MouseX() { return MouseX(0); }
+float VARNCore::MouseX(int p) { return PointerField(p, 1); }
+float VARNCore::TouchX() { return MouseX(0); }
+float VARNCore::TouchX(int p) { return MouseX(p); }
+float VARNCore::MouseY() { return MouseY(0); }
+float VARNCore::MouseY(int p) { return PointerField(p, 2); }
+float VARNCore::TouchY() { return MouseY(0); }
+float VARNCore::TouchY(int p) { return MouseY(p); }
+int VARNCore::MouseDown() { return MouseDown(0); }
+int VARNCore::MouseDown(int p) { return static_cast<int>(PointerField(p, 5)); }
+int VARNCore::TouchDown() { return MouseDown(0); }
+int VARNCore::TouchDown(int p) { return MouseDown(p); }
+int VARNCore::MouseDown_Alt() { return MouseDown_Alt(0); }
+int VARNCore::MouseDown_Alt(int p) { return static_cast<int>(PointerField(p, 6)); }
+int VARNCore::TouchDown_Alt() { return MouseDown_Alt(0); }
+int VARNCore::TouchDown_Alt(int p) { return MouseDown_Alt(p); }
+int VARNCore::MouseHeld() { return MouseHeld(0); }
+int VARNCore::MouseHeld(int p) { return static_cast<int>(PointerField(p, 7)); }
+int VARNCore::TouchHeld() { return MouseHeld(0); }
+int VARNCore::TouchHeld(int p) { return MouseHeld(p); }
+
+int VARNCore::mdall() {
+  for (int p = 0; p < PointerRecords; p++) {
+    if (PointerField(p, 5) != 0) return 1;
+  }
+  return 0;
+}
+
+// A pointer at or beyond the view's upper-left corner on both axes is no pointer.
+static bool PointerThere(int p) { return PointerField(p, 1) > 0 || PointerField(p, 2) > 0; }
+
+int VARNCore::MouseIn(float x, float y, float w, float h) {
+  for (int p = 0; p < PointerRecords; p++) {
+    float px = PointerField(p, 1), py = PointerField(p, 2);
+    if (PointerThere(p) && px >= x && px <= x + w && py >= y && py <= y + h) return p + 1;
+  }
+  return 0;
+}
+
+int VARNCore::MouseIn_Centered(float x, float y, float w, float h) {
+  return MouseIn(x - w / 2, y - h / 2, w, h);
+}
+
+int VARNCore::MouseIn_Radius(float x, float y, float r) {
+  for (int p = 0; p < PointerRecords; p++) {
+    float dx = PointerField(p, 1) - x, dy = PointerField(p, 2) - y;
+    if (PointerThere(p) && dx * dx + dy * dy <= r * r) return p + 1;
+  }
+  return 0;
+}
+
+void VARNCore::BumpCursor() { ASys.BumpCursorSys(); }

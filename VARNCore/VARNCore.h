@@ -68,6 +68,46 @@ public:
 
   // --- input ---
   void PollInput(int invert);
+  int PlayKey(int t);
+  int PlayKeyAll(int t);
+  float Joy(int n);
+  std::string KeyName(int code);
+  int GetKey();
+  void LockForGet();
+  void SetKey(int vk, int code);
+  int KeyValue(int vk, int row);
+  void FlushKeys();
+  float StickX();
+  float StickY();
+  int JoyDown(int n);
+  int JoyDown(int n, int pad);
+  float JoyAxis(int n);
+  float JoyAxis(int n, int pad);
+  float MouseX();
+  float MouseX(int p);
+  float TouchX();
+  float TouchX(int p);
+  float MouseY();
+  float MouseY(int p);
+  float TouchY();
+  float TouchY(int p);
+  int MouseDown();
+  int MouseDown(int p);
+  int TouchDown();
+  int TouchDown(int p);
+  int MouseDown_Alt();
+  int MouseDown_Alt(int p);
+  int TouchDown_Alt();
+  int TouchDown_Alt(int p);
+  int MouseHeld();
+  int MouseHeld(int p);
+  int TouchHeld();
+  int TouchHeld(int p);
+  int mdall();
+  int MouseIn(float x, float y, float w, float h);
+  int MouseIn_Centered(float x, float y, float w, float h);
+  int MouseIn_Radius(float x, float y, float r);
+  void BumpCursor();
 
   // --- files ---
   int WriteFile(const std::string& name);

@@ -59,3 +59,24 @@ constexpr int MusicWav = 1;     // music stream types; 0 is no music
 constexpr int MusicOgg = 2;
 constexpr int MusicWavBlock = 16384;   // bytes of file data per WAV block
 constexpr int MusicOggSamples = 16384; // 16-bit samples, all channels, per Ogg block
+
+// Input
+constexpr int KeyCodeFirst = 32; // GLFW knows no key below Space
+constexpr int KeyCodeLast = 348; // ... and none above Menu
+constexpr int PadCount = 4;
+constexpr int PadBlock = 100;     // JoyState floats per pad
+constexpr int PadInputs = 45;     // buttons, and axes, read per pad
+constexpr int PadAxisBase = 50;   // block entry of axis 0
+constexpr int PadIdentified = 98; // block entry: seen at rest once
+constexpr int PadPresent = 99;    // block entry: plugged in now
+constexpr int PadCodeBase = 500;  // input code of pad 0 button 0
+constexpr int PadCodeLast = 897;  // pad 3 axis 47
+constexpr int PadNameChars = 128;
+constexpr int PointerRecords = 10;
+constexpr int PointerFields = 10;
+constexpr int VirtualKeyCount = 16;
+constexpr int BindingRowFirst = 48; // oldest binding slot of a virtual key
+constexpr int BindingRowLast = 63;  // newest
+constexpr int IgnorePressSlots = 1024;
+constexpr float DeadZone = 0.25f;
+constexpr int LatchSlots = 100; // KeyLock and TouchLock

@@ -99,8 +99,22 @@ public:
   // --- input polling ---
   void PollInputB(int invert);
   void FlushKeys();
+  void BumpCursorSys();
+  int IsBut(int i);
+  float vKey(int i, int set);
+  float vKey(int i);
+  // A pad's values count only while it is both identified and present.
+  bool PadReady(int pad) const;
 
   // --- input bindings ---
+  void ClearKeys();
+  void DefineKey(int vk, int code);
+  void LockAll();
+  int AnyKey();
+  void PollRedef();
+  std::string ButtonName(int code);
+  // 0 (an empty slot), a key GLFW can be asked about, or an input of pads 0-3.
+  static bool BindableCode(int code);
 
   // --- http ---
 };
@@ -144,3 +158,42 @@ struct MusicState {
 extern MusicState MusicSet;
 extern float MusicVolB;
 extern int SFXData[SoundSlots][SFXDataInts];
+
+// Input polling: every device read of a poll lands in one snapshot, which the
+// rest of the poll turns into the input tables.
+struct PadSnapshot {
+  int present;
+  char name[PadNameChars];
+  int axisCount;
+  float axes[PadInputs];
+  int buttonCount;
+  unsigned char buttons[PadInputs];
+};
+
+struct InputSnapshot {
+  unsigned char keys[KeyCodeLast + 1]; // by GLFW key code, 1 while down
+  int mouse[2];                        // primary and secondary button
+  double cursorX, cursorY;             // window coordinates
+  int closeRequest;
+  int focused;
+  int monitorW, monitorH; // primary monitor's video mode, 0 when there is none
+  PadSnapshot pads[PadCount];
+};
+
+// A window re-creation asked for by the fixed keys, done once the tables are filled.
+struct WindowRequest {
+  enum Kind { None, Flip, Resize } kind;
+  int w, h;
+};
+
+extern InputSnapshot InputNow;
+// Fills a snapshot from the devices; tests point it at a fake.
+extern void (*InputSource)(InputSnapshot& snap);
+void ReadDevices(InputSnapshot& snap);
+struct GLFWgamepadstate;
+// A pad GLFW maps as a gamepad, in the layout the default bindings expect.
+void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad);
+// Turns a snapshot into ButtonState, Touch, JoyState and Keyv (on a flushed button map).
+WindowRequest ApplyInput(InputSnapshot& snap, int invert);
+extern int Wireframe;
+extern float OverscanScaleX, OverscanScaleY;
