@@ -52,3 +52,10 @@ constexpr int SettingCount = 200;
 constexpr int GameVarCount = 1024;
 constexpr int ScoreTableSize = 22000;
 constexpr int CreditLines = 2048;
+
+// Screen grabs and pixel buffers
+constexpr int ScreenshotSlot = 100; // the last screenshot's pixels
+constexpr int ScratchSlot = 101;    // framebuffer read-back, bottom row first
+constexpr int ScreenCopySlot = 102; // the drawable copy of the screen
+constexpr int LastBufferSlot = 100; // pixel buffers may take slots 0 to this
+constexpr int MaxSlotSide = 4096;   // largest texture side a grab or buffer gets
