@@ -44,7 +44,8 @@ void VARNSys::ScreenToBuffer() {
 }
 
 bool VARNSys::SetScreenshotName(const std::string& name) {
-  bool fits = name.size() < sizeof ScreenshotName && name.find('\0') == std::string::npos;
+  bool fits =
+      !name.empty() && name.size() < sizeof ScreenshotName && name.find('\0') == std::string::npos;
   ScreenshotName[0] = 0;
   if (fits) memcpy(ScreenshotName, name.c_str(), name.size() + 1);
   return fits;

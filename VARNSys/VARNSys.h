@@ -85,7 +85,7 @@ public:
   void ScreenToBuffer();
   void SavePNG(const std::string& name, int n, unsigned w, unsigned h);
   void GrabBuffer();
-  // Copies a screenshot file name in; a name too long for ScreenshotName leaves it
+  // Copies a screenshot file name in; an empty name or one too long for ScreenshotName leaves it
   // empty, so the next screenshot is skipped rather than written under a cut name.
   bool SetScreenshotName(const std::string& name);
   void Buffer_Create(int n, int side);
