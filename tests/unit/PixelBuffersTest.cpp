@@ -13,6 +13,7 @@ protected:
   static constexpr int Buf = 10, Sheet = 50;
 
   void SetUp() override {
+    for (int& frames : ASys.iFrames) frames = -1;
     ASys.VirtualWidth = 800;
     ThisGame.CreateBuffer(Buf, 8);
     // Colour 1 of the drawing state, with every channel different.

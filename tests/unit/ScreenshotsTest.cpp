@@ -15,6 +15,9 @@
 #include <unistd.h>
 
 #include "GLRecorder.h"
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include "MyGame.h"
 
 extern char** environ;
@@ -187,6 +190,7 @@ class XvfbScreenshotsTest : public ScreenshotsTest {
 protected:
   pid_t server = 0;
   GLFWwindow* own = nullptr;
+  bool started = false;
 
   static bool XvfbInstalled() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
@@ -211,6 +215,11 @@ protected:
   void SetUp() override {
     if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
     ScreenshotsTest::SetUp();
+    started = true;
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps a few blocks it cannot free once GLFW unloads it.
+    __lsan_disable();
+#endif
     int display = StartServer();
     ASSERT_GE(display, 0) << "Xvfb did not start";
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -221,14 +230,18 @@ protected:
     glfwMakeContextCurrent(own);
   }
   void TearDown() override {
+    if (!started) return;
     if (own) glfwDestroyWindow(own);
     window = nullptr;
     glfwTerminate();
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
     if (server > 0) {
       kill(server, SIGTERM);
       waitpid(server, nullptr, 0);
     }
-    if (XvfbInstalled()) ScreenshotsTest::TearDown();
+    ScreenshotsTest::TearDown();
   }
 
   // Blue with half alpha, a red top-left quarter and a green bottom-right quarter.
