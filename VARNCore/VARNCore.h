@@ -52,6 +52,18 @@ public:
   // --- shapes ---
 
   // --- images and text ---
+  void DrawImg(int img, float x, float y, int f = 0, float u = 0.5f);
+  void DrawBlur(int img, float x, float y, int b = 0);
+  void QuadImg(int img, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+               float y4, int f);
+  void Text(float x, float y, const std::string& s, float align = 0, float u = 0);
+  void Text(float x, float y, int n, float align = 0, float u = 0);
+  void Text(float x, float y, float v, float align = 0, float u = 0);
+  // A single character is centred by default, unlike the string forms.
+  void Text(float x, float y, char ch, float align = 1, float u = 0);
+  float StringWidth(const std::string& s);
+  float StringWidth(char ch);
+  float CharWidth(char ch);
 
   // --- assets, sound and music ---
   // sound and music
@@ -139,6 +151,17 @@ public:
   // --- scrambling and web ---
 
   // --- window, buffers and screenshots ---
+  void SetWindow(int w, int h);
+  void CreateBuffer(int n, int size);
+  void BufferCLS(int n);
+  void BufferFill(int n, int r, int g, int b, int a);
+  void BufferLine(int n, float x1, float y1, float x2, float y2);
+  void BufferPlot(int n, float x, float y);
+  void BufferTile(int dst, int src, float x, float y, int f);
+  void TakeScreenshot();
+  void CopyBuffer();
+  void SetTitle(const std::string& t);
+  std::string GetTitle();
 
 private:
   std::string HomePath(const std::string& name) const;

@@ -6,4 +6,7 @@ namespace GL {
 void Viewport(int x, int y, int w, int h);
 void ClearColor(float r, float g, float b, float a);
 void Clear(unsigned int mask);
+
+// Screen grabs
+void ReadPixels(int x, int y, int w, int h, unsigned int format, unsigned int type, void* pixels);
 } // namespace GL

@@ -38,6 +38,8 @@ void VARNSys::RenderSys(float) {
     FadeClearColour(DrawSet);
     GL::ClearColor(DrawSet[21] / 255.0f, DrawSet[22] / 255.0f, DrawSet[23] / 255.0f, 1.0f);
     GL::Clear(GL_COLOR_BUFFER_BIT);
+    // Read before the swap: the back buffer still holds this frame.
+    if (ButtonState[66]) Screenshot();
     glfwSwapInterval(1);
     glfwSwapBuffers(window);
   }

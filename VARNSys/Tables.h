@@ -80,3 +80,10 @@ constexpr int BindingRowLast = 63;  // newest
 constexpr int IgnorePressSlots = 1024;
 constexpr float DeadZone = 0.25f;
 constexpr int LatchSlots = 100; // KeyLock and TouchLock
+
+// Screen grabs and pixel buffers
+constexpr int ScreenshotSlot = 100; // the last screenshot's pixels
+constexpr int ScratchSlot = 101;    // framebuffer read-back, bottom row first
+constexpr int ScreenCopySlot = 102; // the drawable copy of the screen
+constexpr int LastBufferSlot = 100; // pixel buffers may take slots 0 to this
+constexpr int MaxSlotSide = 4096;   // largest texture side a grab or buffer gets

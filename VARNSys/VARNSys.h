@@ -81,6 +81,19 @@ public:
   // --- images ---
 
   // --- screen grabs and pixel buffers ---
+  void Screenshot();
+  void ScreenToBuffer();
+  void SavePNG(const std::string& name, int n, unsigned w, unsigned h);
+  void GrabBuffer();
+  // Copies a screenshot file name in; an empty name or one too long for ScreenshotName leaves it
+  // empty, so the next screenshot is skipped rather than written under a cut name.
+  bool SetScreenshotName(const std::string& name);
+  void Buffer_Create(int n, int side);
+  void Buffer_Fill(int n, int r, int g, int b, int a);
+  void Buffer_Line(int n, float x1, float y1, float x2, float y2, float r, float g, float b,
+                   float a);
+  void Buffer_Plot(int n, float x, float y, float r, float g, float b, float a);
+  void Buffer_Tile(int d, int src, float x, float y, int f);
 
   // --- sound effects ---
   void GetWAV(int n, const char* path);

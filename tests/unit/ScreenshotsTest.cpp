@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <lodepng.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "GLRecorder.h"
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+#include "MyGame.h"
+
+extern char** environ;
+
+using Pixel = std::array<int, 4>;
+
+// What the GL recorder reads back for pixel (x, y) counted from the bottom row.
+static Pixel Recorded(int x, int y) {
+  return {x & 255, y & 255, (x / 256 + 16 * (y / 256)) & 255, 85};
+}
+
+static Pixel At(const std::vector<unsigned char>& pixels, int width, int x, int y) {
+  const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+static bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+class ScreenshotsTest : public ::testing::Test {
+protected:
+  std::string dir;
+
+  void SetUp() override {
+    char tmpl[] = "/tmp/brimble-shots-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    GLLog.clear();
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
+      ASys.iFrames[n] = -1;
+      Image[n].clear();
+    }
+  }
+  void TearDown() override {
+    std::string cmd = "rm -rf '" + dir + "'";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
+      ASys.iFrames[n] = -1;
+      Image[n].clear();
+      Image[n].shrink_to_fit();
+    }
+  }
+  // The numbered log's output of f().
+  template <class F> static std::string Logged(F f) {
+    ::testing::internal::CaptureStdout();
+    f();
+    return ::testing::internal::GetCapturedStdout();
+  }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+  static bool ReadPixelsCalled() {
+    for (const std::string& line : GLLog)
+      if (line.rfind("ReadPixels", 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST_F(ScreenshotsTest, GrabCentresTheFrameUprightInAPowerOfTwoSquare) {
+  struct Case {
+    int w, h, side, ox, oy;
+  } cases[] = {
+      {800, 600, 1024, 112, 212},    {1024, 768, 1024, 0, 128},
+      {2560, 1440, 4096, 768, 1328}, {64, 64, 64, 0, 0},
+      {65, 10, 128, 32, 59},         {3, 2049, 4096, 2047, 1024},
+      {5000, 100, 4096, -452, 1998}, // wider than the largest side: the edges are cut off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    GLLog.clear();
+    // Bytes that survive the resize show which pixels the copy left alone.
+    Image[ScreenCopySlot].assign(static_cast<size_t>(c.side) * c.side * 4, 7);
+    ASys.CanvasWidth = c.w;
+    ASys.CanvasHeight = c.h;
+    ThisGame.CopyBuffer();
+    ASSERT_EQ(iSize[ScreenCopySlot], c.side);
+    EXPECT_EQ(ASys.iFrames[ScreenCopySlot], 1);
+    EXPECT_EQ(iFramesW[ScreenCopySlot], c.side);
+    EXPECT_EQ(iFramesWz[ScreenCopySlot], 1.0f);
+    EXPECT_FLOAT_EQ(ASys.iSizeScaled[ScreenCopySlot], static_cast<float>(c.side) / c.w);
+    EXPECT_EQ(GLLog.back(), "ReadPixels 0 0 " + std::to_string(c.w) + " " + std::to_string(c.h));
+    const std::vector<unsigned char>& copy = Image[ScreenCopySlot];
+    int left = std::max(c.ox, 0), right = std::min(c.ox + c.w, c.side) - 1;
+    // The top row of the copy is the frame's top row, read back last.
+    Pixel top_left = Recorded(left - c.ox, c.h - 1), bottom_right = Recorded(right - c.ox, 0);
+    top_left[3] = bottom_right[3] = 255;
+    EXPECT_EQ(At(copy, c.side, left, c.oy), top_left);
+    EXPECT_EQ(At(copy, c.side, right, c.oy + c.h - 1), bottom_right);
+    if (c.oy > 0) {
+      EXPECT_EQ(At(copy, c.side, left, c.oy - 1), (Pixel{7, 7, 7, 7}));
+    }
+    if (c.ox > 0) {
+      EXPECT_EQ(At(copy, c.side, c.ox - 1, c.oy), (Pixel{7, 7, 7, 7}));
+    }
+  }
+}
+
+TEST_F(ScreenshotsTest, ScreenshotSavesTheFrameUprightAndOpaque) {
+  ASys.CanvasWidth = 40;
+  ASys.CanvasHeight = 30;
+  std::string name = dir + "/Screenshot_570_test.png";
+  ASSERT_TRUE(ASys.SetScreenshotName(name));
+  std::string log = Logged([] { ThisGame.TakeScreenshot(); });
+  EXPECT_TRUE(Has(log, "> Saving Image - 40x30  to " + name + "\n")) << log;
+  std::vector<unsigned char> png;
+  unsigned w = 0, h = 0;
+  ASSERT_EQ(lodepng::decode(png, w, h, name), 0u);
+  ASSERT_EQ(w, 40u);
+  ASSERT_EQ(h, 30u);
+  for (int y = 0; y < 30; y++) {
+    for (int x = 0; x < 40; x++) {
+      Pixel want = Recorded(x, 29 - y);
+      want[3] = 255;
+      ASSERT_EQ(At(png, 40, x, y), want) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(Image[ScreenshotSlot], png);
+  EXPECT_EQ(ASys.iFrames[ScreenshotSlot], -1);
+  EXPECT_EQ(ASys.iFrames[ScratchSlot], -1);
+}
+
+TEST_F(ScreenshotsTest, ScreenToBufferFillsSlot100WithoutSaving) {
+  ASys.CanvasWidth = 4;
+  ASys.CanvasHeight = 3;
+  EXPECT_EQ(Logged([] { ASys.ScreenToBuffer(); }), "");
+  ASSERT_EQ(Image[ScreenshotSlot].size(), 4u * 3 * 4);
+  EXPECT_EQ(At(Image[ScreenshotSlot], 4, 3, 0), (Pixel{3, 2, 0, 255}));
+  EXPECT_EQ(At(Image[ScreenshotSlot], 4, 0, 2), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(ScreenshotsTest, AnUnwritablePngIsReportedAndTheGameGoesOn) {
+  ASys.CanvasWidth = 8;
+  ASys.CanvasHeight = 8;
+  const char* failed = "> The image save didn't work.  All the images are unsaved!! ";
+  ASSERT_TRUE(ASys.SetScreenshotName(dir + "/missing-folder/shot.png"));
+  EXPECT_TRUE(Has(Logged([] { ASys.Screenshot(); }), failed));
+  EXPECT_EQ(Image[ScreenshotSlot].size(), 8u * 8 * 4);
+  // A slot with fewer pixels than asked for, or no slot at all, is refused the same way.
+  std::string name = dir + "/small.png";
+  for (int slot : {ScreenshotSlot, -1, ImageSlots}) {
+    EXPECT_TRUE(Has(Logged([&] { ASys.SavePNG(name, slot, 9, 8); }), failed)) << slot;
+    EXPECT_FALSE(Exists(name));
+  }
+}
+
+TEST_F(ScreenshotsTest, ANameThatDoesNotFitSkipsTheScreenshot) {
+  ASys.CanvasWidth = 8;
+  ASys.CanvasHeight = 8;
+  std::string fits(ScreenshotNameChars - 1, 'a');
+  EXPECT_TRUE(ASys.SetScreenshotName(fits));
+  EXPECT_EQ(std::string(ASys.ScreenshotName), fits);
+  for (const std::string& name :
+       {std::string(ScreenshotNameChars, 'a'), std::string(5000, '/') + "/Screenshot_570_x.png",
+        std::string("a\0b", 3), std::string()}) {
+    SCOPED_TRACE(name.size());
+    EXPECT_FALSE(ASys.SetScreenshotName(name));
+    EXPECT_STREQ(ASys.ScreenshotName, "");
+    GLLog.clear();
+    EXPECT_TRUE(Has(Logged([] { ASys.Screenshot(); }), "> Screenshot skipped"));
+    EXPECT_FALSE(ReadPixelsCalled());
+  }
+  // A name written in without its end is not read past the buffer.
+  memset(ASys.ScreenshotName, 'a', sizeof ASys.ScreenshotName);
+  EXPECT_TRUE(Has(Logged([] { ASys.Screenshot(); }), "> Screenshot skipped"));
+  EXPECT_FALSE(ReadPixelsCalled());
+  ASys.ScreenshotName[0] = 0;
+}
+
+// An X server of the test's own on a free display, for the real frame read-back.
+class XvfbScreenshotsTest : public ScreenshotsTest {
+protected:
+  pid_t server = 0;
+  GLFWwindow* own = nullptr;
+  bool started = false;
+
+  static bool XvfbInstalled() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+  // Starts Xvfb with -displayfd and returns the display number it chose, or -1.
+  int StartServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                          "1024x768x24", "-nolisten",  "tcp",      nullptr};
+    int rc = posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ);
+    close(fds[1]);
+    std::string number;
+    pollfd p = {fds[0], POLLIN, 0};
+    char ch;
+    while (rc == 0 && poll(&p, 1, 10000) == 1 && read(fds[0], &ch, 1) == 1 && ch != '\n')
+      number += ch;
+    close(fds[0]);
+    return number.empty() ? -1 : atoi(number.c_str());
+  }
+
+  void SetUp() override {
+    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    ScreenshotsTest::SetUp();
+    started = true;
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps a few blocks it cannot free once GLFW unloads it.
+    __lsan_disable();
+#endif
+    int display = StartServer();
+    ASSERT_GE(display, 0) << "Xvfb did not start";
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    ASSERT_TRUE(glfwInit());
+    glfwDefaultWindowHints();
+    own = glfwCreateWindow(800, 600, "shot", nullptr, nullptr);
+    ASSERT_NE(own, nullptr);
+    glfwMakeContextCurrent(own);
+  }
+  void TearDown() override {
+    if (!started) return;
+    if (own) glfwDestroyWindow(own);
+    window = nullptr;
+    glfwTerminate();
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
+    if (server > 0) {
+      kill(server, SIGTERM);
+      waitpid(server, nullptr, 0);
+    }
+    ScreenshotsTest::TearDown();
+  }
+
+  // Blue with half alpha, a red top-left quarter and a green bottom-right quarter.
+  static void DrawKnownFrame() {
+    glViewport(0, 0, 800, 600);
+    glClearColor(0, 0, 1, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 300, 400, 300);
+    glClearColor(1, 0, 0, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(400, 0, 400, 300);
+    glClearColor(0, 1, 0, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glFinish();
+  }
+};
+
+TEST_F(XvfbScreenshotsTest, F10DuringARenderSavesTheFrameJustDrawn) {
+  window = own;
+  std::string name = dir + "/Screenshot_570_f10.png";
+  ASSERT_TRUE(ASys.SetScreenshotName(name));
+  DrawKnownFrame();
+  ASys.ButtonState[66] = 0;
+  Logged([] { ASys.RenderSys(0); });
+  EXPECT_FALSE(Exists(name));
+  DrawKnownFrame();
+  ASys.ButtonState[66] = 1;
+  std::string log = Logged([] { ASys.RenderSys(0); });
+  ASys.ButtonState[66] = 0;
+  EXPECT_TRUE(Has(log, "> Saving Image - 800x600  to " + name)) << log;
+  std::vector<unsigned char> png;
+  unsigned w = 0, h = 0;
+  ASSERT_EQ(lodepng::decode(png, w, h, name), 0u);
+  ASSERT_EQ(w, 800u);
+  ASSERT_EQ(h, 600u);
+  EXPECT_EQ(At(png, 800, 0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(At(png, 800, 399, 299), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(At(png, 800, 799, 599), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(At(png, 800, 400, 300), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(At(png, 800, 799, 0), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(At(png, 800, 0, 599), (Pixel{0, 0, 255, 255}));
+  for (size_t i = 3; i < png.size(); i += 4) ASSERT_EQ(png[i], 255) << i / 4;
+}
