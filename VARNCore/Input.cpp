@@ -15,12 +15,7 @@ static void ToggleOnPress(int down, int& latch, int& flag) {
 }
 
 void VARNCore::PollInput(int invert) {
-  UpdateCountLive++;
-  if (Mills() >= UpdateSec + 1000 || Mills() <= UpdateSec - 1000) {
-    UpdateSec = Mills();
-    UpdateCount = UpdateCountLive;
-    UpdateCountLive = 0;
-  }
+  CountRate(UpdateSec, UpdateCount, UpdateCountLive);
   ASys.PollInputB(invert);
   ToggleOnPress(ASys.ButtonState[68], DebugToggle, DebugMode);
   if (ASys.ButtonState[69] == 1) {

@@ -61,13 +61,19 @@ int VARNCore::StartTick() { return GameStartTime; }
 
 void VARNCore::Rest(int ms) { std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000LL)); }
 
-void VARNCore::RenderGame(float& width, float& height) {
-  RenderCountLive++;
-  if (Mills() >= RenderSec + 1000 || Mills() <= RenderSec - 1000) {
-    RenderSec = Mills();
-    RenderCount = RenderCountLive;
-    RenderCountLive = 0;
+// Counts one more step and, once a second has passed (or the clock went back
+// a second), publishes the count for the statistics line.
+void VARNCore::CountRate(int& second, int& count, int& live) {
+  live++;
+  if (Mills() >= second + 1000 || Mills() <= second - 1000) {
+    second = Mills();
+    count = live;
+    live = 0;
   }
+}
+
+void VARNCore::RenderGame(float& width, float& height) {
+  CountRate(RenderSec, RenderCount, RenderCountLive);
   ASys.RenderSys(Overscan);
   UpdateView(width, height);
 }

@@ -164,6 +164,7 @@ public:
   std::string GetTitle();
 
 private:
+  void CountRate(int& second, int& count, int& live);
   std::string HomePath(const std::string& name) const;
   char* NextScratch();
 };
