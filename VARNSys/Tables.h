@@ -52,3 +52,18 @@ constexpr int SettingCount = 200;
 constexpr int GameVarCount = 1024;
 constexpr int ScoreTableSize = 22000;
 constexpr int CreditLines = 2048;
+
+// Scrambling and checksums: the score server and the save file depend on these numbers
+constexpr int KeywordChars = 1024;
+constexpr int ScrambleEntries = 64;
+constexpr int ScrambleRange = 92; // scrambled characters run from 32 to 32 + 91
+constexpr int ChecksumModulus = 3717;
+
+// HTTP client
+constexpr int HttpDefaultPort = 80;
+constexpr int ConnectWaitSec = 3;
+constexpr int ConnectWaitUsec = 3;
+constexpr int ReceiveTimeoutMs = 5000;
+constexpr int ReceiveChunk = 10000;
+constexpr int ExchangeDeadlineMs = 10000;
+constexpr int ReplyLimit = 65536; // bytes of a reply kept

@@ -93,6 +93,8 @@ public:
   // --- input bindings ---
 
   // --- http ---
+  void URLData(const std::string& host, const std::string& path);
+  void URLDataOld(const std::string& host, const std::string& path);
 };
 
 extern VARNSys ASys;
@@ -122,3 +124,6 @@ extern int iSize[ImageSlots];
 extern int DebugMessages;
 
 void error_callback(int code, const char* description);
+
+// HTTP client: the score server's port, 80 unless a test points it at a server of its own.
+extern int HttpPort;
