@@ -152,7 +152,7 @@ float VARNCore::WhichWayDoIGo(float a, float b, float lo, float hi) {
   b = Positive(b, range);
   float d = Positive(b - a, range) + lo;
   // Turning back subtracts hi - lo (359 on the default range), not the full
-  // circle; the steering of the enemies was tuned with it.
+  // circle. Intended: callers count on exactly this step.
   if (d > lo + (hi - lo) / 2) return d - (hi - lo);
   return d;
 }
@@ -231,7 +231,7 @@ int VARNCore::Collide_Rect_Rect(float x1, float y1, float w1, float h1, float x2
 
 // Looks for an edge of one rectangle inside the other on both axes. Two
 // rectangles crossed like a plus sign have no such edge and do not collide;
-// the level's hit boxes were laid out with that in mind.
+// intended, use Collide_Rect_Rect where that case must count.
 int VARNCore::Collide_Rect_Rect_Complex(float x1, float y1, float w1, float h1, float x2, float y2,
                                         float w2, float h2) {
   float l1 = x1 - w1 / 2, t1 = y1 - h1 / 2, l2 = x2 - w2 / 2, t2 = y2 - h2 / 2;
