@@ -141,14 +141,107 @@ public:
   void FileSeek(int offset);
 
   // --- dates and times ---
+  int Date_Day();
+  int Date_Month();
+  int Date_Year();
+  int Time_Hour();
+  int Time_Minute();
+  int Time_Second();
+  std::string Date_str();
+  std::string Time_str();
+  std::string DateTime_str();
+  std::string DateTime_file();
+  std::string DateTime_fileb();
+  // Seconds of the calendar clock; tests put a fixed instant here.
+  static long long (*DateClock)();
 
   // --- maths and random numbers ---
+  float LastColPointX, LastColPointY;
+  // The seeded generator's state and the time-driven generator's call count.
+  static int jRand_Seed, jRand_Count, jRand_Bit, jRand_Plus, jRand_Out, jRand_tSeed;
+  float Sin(float deg);
+  float Cos(float deg);
+  float Atan2(float y, float x);
+  float aTan2(float y, float x);
+  float Atan2(float x1, float y1, float x2, float y2);
+  float aTan2(float x1, float y1, float x2, float y2);
+  float Mod(float a, float b);
+  float Abs(float x);
+  int Abs(int x);
+  void SeedRnd(int seed);
+  void SeedRnd();
+  float Rnd(float a, float b);
+  float Rnd(float x);
+  int Rand(float a, float b);
+  int Rand(float x);
+  float tRnd(float a, float b);
+  float tRnd(float x);
+  int tRand(float a, float b);
+  int tRand(float x);
+  float WhichWayDoIGo(float a, float b, float lo, float hi);
+  float WhichWayDoIGo(float a, float b);
+  int SpiralAt(int x, int y, int w, int h);
+  float Dist(float x1, float y1, float x2, float y2);
+  float Pyth(float a, float b);
+  int Collide_Point_Circle(float px, float py, float cx, float cy, float r);
+  int Collide_Circle_Circle(float x1, float y1, float r1, float x2, float y2, float r2);
+  int Collide_Line_Line(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                        float y4);
+  int Collide_Rect_Rect(float x1, float y1, float w1, float h1, float x2, float y2, float w2,
+                        float h2);
+  int Collide_Rect_Rect_Complex(float x1, float y1, float w1, float h1, float x2, float y2,
+                                float w2, float h2);
 
   // --- strings ---
   char* fstr(const char* format, ...) __attribute__((format(printf, 2, 3)));
   int tstr(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  std::string Hex(int v);
+  int HexToInt(const std::string& s);
+  std::string Bin(int v);
+  int BinToInt(const std::string& s);
+  int StrToInt(const std::string& s);
+  int ToInt(const std::string& s);
+  char Char64(int v);
+  char Char64b(int v);
+  int Int64(char c);
+  std::string Char64x4(long v);
+  int Int64x4(const char* s);
+  std::string iniLeft(const std::string& s);
+  std::string iniRight(const std::string& s);
+  std::string Trim(const std::string& s);
+  std::string Mid(const std::string& s, int start, int len);
+  std::string Left(const std::string& s, int len);
+  std::string Right(const std::string& s, int len);
+  std::string LeftPad(const std::string& s, unsigned width, char fill);
+  std::string RightPad(const std::string& s, unsigned width, char fill);
+  std::string Strip(const std::string& s);
+  int SixDigitString(const std::string& s);
+  std::string SixDigitString(long a);
+  std::string SixDigitString(long a, long b);
+  std::string SixDigitString(long a, long b, long c);
+  std::string JNKrunch(const std::string& s);
+  std::string JuNKrunch(const std::string& s);
+  std::string Split(const std::string& s, char sep, int n);
+  int SplitCount(const std::string& s, char sep);
+  char* nth(int n);
 
   // --- scrambling and web ---
+  char GameKey[KeywordChars];
+  signed char GameScramble[ScrambleEntries];
+  void SetNum(int n);
+  void SetKeyword(const std::string& keyword);
+  void Rescramble();
+  std::string ScrambleTxt(const std::string& text);
+  std::string UnscrambleTxt(const std::string& text);
+  int Checksum(const std::string& s, int key);
+  int Checksum(const std::string& s);
+  std::string GetURL(const std::string& host, const std::string& path, const std::string& data);
+  int Print(const char* text);
+  int Debuglog(const char* text);
+  int DebugLog(const char* text);
+  int Debug(const char* text);
+  void OpenBrowser(const std::string& target);
+  std::string MyName();
 
   // --- window, buffers and screenshots ---
   void SetWindow(int w, int h);

@@ -87,3 +87,18 @@ constexpr int ScratchSlot = 101;    // framebuffer read-back, bottom row first
 constexpr int ScreenCopySlot = 102; // the drawable copy of the screen
 constexpr int LastBufferSlot = 100; // pixel buffers may take slots 0 to this
 constexpr int MaxSlotSide = 4096;   // largest texture side a grab or buffer gets
+
+// Scrambling and checksums: the score server and the save file depend on these numbers
+constexpr int KeywordChars = 1024;
+constexpr int ScrambleEntries = 64;
+constexpr int ScrambleRange = 92; // scrambled characters run from 32 to 32 + 91
+constexpr int ChecksumModulus = 3717;
+
+// HTTP client
+constexpr int HttpDefaultPort = 80;
+constexpr int ConnectWaitSec = 3;
+constexpr int ConnectWaitUsec = 3;
+constexpr int ReceiveTimeoutMs = 5000;
+constexpr int ReceiveChunk = 10000;
+constexpr int ExchangeDeadlineMs = 10000;
+constexpr int ReplyLimit = 65536; // bytes of a reply kept

@@ -130,6 +130,8 @@ public:
   static bool BindableCode(int code);
 
   // --- http ---
+  void URLData(const std::string& host, const std::string& path);
+  void URLDataOld(const std::string& host, const std::string& path);
 };
 
 extern VARNSys ASys;
@@ -210,3 +212,6 @@ void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad);
 WindowRequest ApplyInput(InputSnapshot& snap, int invert);
 extern int Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
+
+// HTTP client: the score server's port, 80 unless a test points it at a server of its own.
+extern int HttpPort;
