@@ -2,7 +2,6 @@
 // the data directory, and volumes and pitches are settled before the back end plays.
 #include <algorithm>
 #include <cctype>
-#include <random>
 
 #include "VARNCore.h"
 
@@ -37,11 +36,7 @@ void VARNCore::LoadSFX(int n, const std::string& name) {
 
 // Plain effects vary their pitch a little. The draw comes from its own
 // clock-seeded generator, so playing a sound never shifts the seeded level sequence.
-void VARNCore::PlaySFX(int n) {
-  static std::minstd_rand draw(static_cast<unsigned>(Mills()) + 1);
-  float pitch = 0.8f + 0.4f * static_cast<float>(draw() % 4096) / 4096.0f;
-  ASys.PlayWAV(n, pitch, SFXVol, 0, 0);
-}
+void VARNCore::PlaySFX(int n) { ASys.PlayWAV(n, tRnd(0.8f, 1.2f), SFXVol, 0, 0); }
 
 void VARNCore::PlaySFX(int n, float pitch, float vol, float pan, int loop) {
   ASys.PlayWAV(n, pitch, SFXVol * vol, pan, loop);

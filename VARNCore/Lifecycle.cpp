@@ -36,6 +36,7 @@ void VARNCore::Begin(int n, const std::string& title) {
   memcpy(GameTitle, title.data(), len);
   GameTitle[len] = 0;
   ASys.SysInit(GameTitle);
+  SeedRnd();
   // Until the first render the view is the window's own 800 by 600.
   ASys.CanvasAspect = static_cast<float>(WindowWidth) / WindowHeight;
   float w, h;

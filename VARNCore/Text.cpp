@@ -7,9 +7,6 @@
 #include "FontWidths.h"
 #include "VARNCore.h"
 
-static float SinDeg(float deg) { return static_cast<float>(std::sin(deg * 0.0174532925)); }
-static float CosDeg(float deg) { return static_cast<float>(std::cos(deg * 0.0174532925)); }
-
 // Characters are signed bytes: codes 128 to 255 give frames below 0 and no width.
 static int GlyphFrame(char ch) { return static_cast<signed char>(ch) - 32; }
 static bool HasWidth(int f) { return f >= 0 && f < static_cast<int>(std::size(fontw)); }
@@ -35,9 +32,9 @@ float VARNCore::StringWidth(const std::string& s) {
 void VARNCore::Text(float x, float y, const std::string& s, float align, float) {
   float sc = TextScale(), r = ASys.DrawSet[8];
   float back = StringWidth(s) * 0.5f * align;
-  float step_x = SinDeg(r + 90), step_y = -CosDeg(r + 90);
-  float px = x + SinDeg(r - 90) * back + step_x * (fontw[0] - 1) * sc;
-  float py = y - CosDeg(r - 90) * back + step_y * (fontw[0] - 1) * sc;
+  float step_x = Sin(r + 90), step_y = -Cos(r + 90);
+  float px = x + Sin(r - 90) * back + step_x * (fontw[0] - 1) * sc;
+  float py = y - Cos(r - 90) * back + step_y * (fontw[0] - 1) * sc;
   for (const char* c = s.c_str(); *c; c++) {
     int f = GlyphFrame(*c);
     DrawImg(ASys.FontImage, px, py, f);
@@ -62,7 +59,7 @@ void VARNCore::Text(float x, float y, char ch, float align, float) {
   float sc = TextScale(), r = ASys.DrawSet[8];
   float w = HasWidth(f) ? fontw[f] - 0.5f : 0;
   float half_space = (fontw[0] - 1) * sc * 0.5f;
-  float px = x + SinDeg(r - 90) * w * align + SinDeg(r + 90) * half_space;
-  float py = y - CosDeg(r - 90) * w * align - CosDeg(r + 90) * half_space;
+  float px = x + Sin(r - 90) * w * align + Sin(r + 90) * half_space;
+  float py = y - Cos(r - 90) * w * align - Cos(r + 90) * half_space;
   DrawImg(ASys.FontImage, px, py, f);
 }

@@ -43,6 +43,7 @@ void VARNCore::SetTitle(const std::string& t) {
   size_t len = std::min(t.size(), sizeof GameTitle - 1);
   memcpy(GameTitle, t.data(), len);
   GameTitle[len] = 0;
+  Rescramble();
 }
 
 std::string VARNCore::GetTitle() { return GameTitle; }

@@ -61,13 +61,29 @@ void VARNSys::Screenshot() {
     SavePNG(ScreenshotName, ScreenshotSlot, CanvasWidth, CanvasHeight);
 }
 
+constexpr unsigned TooFewPixels = 84; // the encoder's own code for a short pixel array
+
+// Always 8-bit RGBA: left to itself the encoder would shrink a plain frame to grey.
+static unsigned EncodeRGBA(const std::string& name, const std::vector<unsigned char>& pixels,
+                           unsigned w, unsigned h) {
+  lodepng::State state;
+  state.encoder.auto_convert = 0;
+  state.info_raw.colortype = LCT_RGBA;
+  state.info_raw.bitdepth = 8;
+  state.info_png.color.colortype = LCT_RGBA;
+  state.info_png.color.bitdepth = 8;
+  std::vector<unsigned char> png;
+  unsigned error = lodepng::encode(png, pixels.data(), w, h, state);
+  return error ? error : lodepng::save_file(png, name);
+}
+
 void VARNSys::SavePNG(const std::string& name, int n, unsigned w, unsigned h) {
   Debuglog(fstrSys("Saving Image - %ix%i  to %s", static_cast<int>(w), static_cast<int>(h),
                    name.c_str()));
   static const std::vector<unsigned char> NoPixels;
   const std::vector<unsigned char>& pixels = n >= 0 && n < ImageSlots ? Image[n] : NoPixels;
   // The encoder refuses a slot holding fewer than w x h pixels, so that fault is reported too.
-  unsigned error = lodepng::encode(name, pixels, w, h, LCT_RGBA, 8);
+  unsigned error = pixels.size() < PixelBytes(w, h) ? TooFewPixels : EncodeRGBA(name, pixels, w, h);
   if (error)
     Debuglog(fstrSys("The image save didn't work.  All the images are unsaved!! %i",
                      static_cast<int>(error)));
