@@ -79,6 +79,20 @@ TEST_F(Effects, PlainPlaysVaryThePitchWithinRange) {
             0.2f);
 }
 
+TEST_F(Effects, PlainPlaysLeaveTheLevelGeneratorsSequenceAlone) {
+  LoadLoud(3);
+  auto draws = [&](bool play) {
+    ThisGame.SeedRnd(1000);
+    std::vector<int> out;
+    for (int i = 0; i < 8; i++) {
+      if (play) ThisGame.PlaySFX(3);
+      out.push_back(ThisGame.Rand(1, 6));
+    }
+    return out;
+  };
+  EXPECT_EQ(draws(true), draws(false));
+}
+
 TEST_F(Effects, UnloadedEffectsTakeNoSourceAndMissingFilesPlaySilence) {
   ThisGame.PlaySFX(50, 1);
   for (int s = 0; s < SoundSources; s++) EXPECT_EQ(SourceInt(ALsource[s], AL_BUFFER), 0);
