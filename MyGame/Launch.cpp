@@ -21,6 +21,7 @@ int MyGame::Launch(const char* path) {
   }
   GameVersion = 1;
   BoardCount = 4;
+  Smooth(0);
   for (int i = 0; i < SettingCount; i++) Setting[i] = 0;
   Setting[0] = 7;
   Setting[1] = 7;

@@ -77,8 +77,19 @@ public:
   // --- renderer ---
   void RenderBuffer();
   void RenderSys(float overscan);
+  // Each draws the record whose first value is DrawR[i].
+  void RenderRect(int i);
+  void RenderQuad(int i);
+  void RenderTri(int i);
+  void RenderOval(int i);
+  void RenderFan(int i);
+  void RenderLine(int i);
+  void RenderImage(int i);
+  void RenderImageBlur(int i);
+  void RenderQuadImage(int i);
 
   // --- images ---
+  void GetPNG(int n, const char* path, unsigned size);
 
   // --- screen grabs and pixel buffers ---
 
@@ -122,3 +133,12 @@ extern int iSize[ImageSlots];
 extern int DebugMessages;
 
 void error_callback(int code, const char* description);
+
+// Renderer: the copy of the last update's list it draws, and what the input poll needs from it.
+struct DrawCommand {
+  double v[DrawRecordSize];
+};
+extern DrawCommand DrawR[DrawRRecords];
+extern int DrawToRT;
+extern int Wireframe;
+extern float OverscanScaleX, OverscanScaleY;
