@@ -116,10 +116,11 @@ TEST_F(Images, TallSheetPacksEveryFrame) {
 
 TEST_F(Images, KeyColoursBecomeSeeThrough) {
   // Single image 2 x 2 at size 2: magenta, near-magenta, cyan, opaque grey.
-  std::vector<unsigned char> px = {255, 0, 255, 255, 250, 0, 255, 255,
-                                   4,   251, 251, 255, 90, 90, 90, 255};
+  std::vector<unsigned char> px = {255, 0,   255, 255, 250, 0,  255, 255,
+                                   4,   251, 251, 255, 90,  90, 90,  255};
   Load(6, Write("keys.png", 2, 2, 2, px), 2);
-  const unsigned char want[4][4] = {{0, 0, 0, 0}, {250, 0, 255, 255}, {0, 0, 0, 0}, {90, 90, 90, 255}};
+  const unsigned char want[4][4] = {
+      {0, 0, 0, 0}, {250, 0, 255, 255}, {0, 0, 0, 0}, {90, 90, 90, 255}};
   for (int k = 0; k < 4; k++)
     for (int b = 0; b < 4; b++) EXPECT_EQ(Image[6][k * 4 + b], want[k][b]) << k << "," << b;
 

@@ -41,10 +41,14 @@ TEST_F(Shapes, EachCallWritesItsKindAndGeometry) {
       {"Oval_UL radius", [&] { g.Oval_UL(0, 0, 5); }, 3, {-395, -295, 20, -30}},
       {"Circle_UL", [&] { g.Circle_UL(0, 0, 5); }, 3, {-395, -295, 20, -30}},
       {"Fan", [&] { g.Fan(400, 300, 5); }, 5, {0, 0, 20, -30}},
-      {"Quad ignores size", [&] { g.Quad(1, 2, 3, 4, 5, 6, 7, 8); },
-       2, {-399, -298, -397, -296, -395, -294, -393, -292}},
-      {"FullTri ignores size", [&] { g.FullTri(1, 2, 3, 4, 5, 6); },
-       6, {-399, -298, -397, -296, -395, -294}},
+      {"Quad ignores size",
+       [&] { g.Quad(1, 2, 3, 4, 5, 6, 7, 8); },
+       2,
+       {-399, -298, -397, -296, -395, -294, -393, -292}},
+      {"FullTri ignores size",
+       [&] { g.FullTri(1, 2, 3, 4, 5, 6); },
+       6,
+       {-399, -298, -397, -296, -395, -294}},
   };
   for (const ShapeCase& c : cases) {
     ThisGame.SetSize(2, 3);
