@@ -131,6 +131,53 @@ static double BareFrame(int count) {
   return Ms(Clock::now() - t0);
 }
 
+// A glance at the real picture before timing it: colours read back from the frame
+// just shown (800 x 600, so one game unit is one pixel; rows count from the bottom).
+// The software driver under Xvfb keeps the back buffer after a swap, so that is read.
+static bool PixelIs(int x, int y, int r, int g, int b) {
+  unsigned char p[4] = {0, 0, 0, 0};
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, 599 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8;
+}
+
+static void ShowFrame(const std::function<void()>& fill, float overscan) {
+  Core.ResetDraw();
+  fill();
+  Core.BufferGame();
+  ASys.RenderSys(overscan);
+  glFinish();
+}
+
+static void PictureCheck() {
+  std::vector<unsigned char> px(32 * 32 * 4, 255);
+  for (int i = 0; i < 32 * 16; i++) px[i * 4] = 0, px[i * 4 + 2] = 0;           // top half green
+  for (int i = 32 * 16; i < 32 * 32; i++) px[i * 4 + 1] = 0, px[i * 4 + 2] = 0; // bottom red
+  std::string path = (std::filesystem::temp_directory_path() / "brimble_bench_check.png").string();
+  lodepng::encode(path, px, 32, 32);
+  ASys.GetPNG(4, path.c_str(), 32);
+  std::filesystem::remove(path);
+  Core.CLS(0, 0, 255);
+  ShowFrame([] {}, 0);
+  bool cleared = PixelIs(400, 300, 0, 0, 255);
+  ShowFrame(
+      [] {
+        Core.SetCol(255, 255, 0);
+        Core.Rect_UL(100, 100, 50, 50);
+        Sprite(4, 400, 300, 0);
+      },
+      0);
+  bool rect = PixelIs(125, 125, 255, 255, 0) && PixelIs(95, 125, 0, 0, 255);
+  bool upright = PixelIs(400, 290, 0, 255, 0) && PixelIs(400, 310, 255, 0, 0);
+  ShowFrame([] { Core.Rect_UL(0, 0, 800, 600); }, 0.2f);
+  bool margins = PixelIs(20, 300, 0, 0, 255) && PixelIs(60, 300, 255, 255, 255) &&
+                 PixelIs(400, 20, 0, 0, 255) && PixelIs(400, 60, 255, 255, 255);
+  Core.CLS(0, 0, 0);
+  printf("picture check: clear %s, rectangle %s, sprite upright %s, overscan margins %s\n",
+         cleared ? "ok" : "WRONG", rect ? "ok" : "WRONG", upright ? "ok" : "WRONG",
+         margins ? "ok" : "WRONG");
+}
+
 struct Case {
   const char* name;
   std::function<void()> fill;
@@ -171,6 +218,7 @@ int main() {
   MakeSheet(FontSlot, (dir / "font.png").string(), 255);
   std::filesystem::remove_all(dir);
 
+  PictureCheck();
   const Case cases[] = {
       {"1000 sprites, one sheet", [] { Sprites(1000, false); }, 1000, Frames},
       {"5000 sprites, one sheet", [] { Sprites(5000, false); }, 5000, Frames},

@@ -1,21 +1,11 @@
 #include <cmath>
-#include <gtest/gtest.h>
-
-#include "MyGame.h"
+#include "DrawFixture.h"
 
 namespace {
 
-class DrawState : public ::testing::Test {
+class DrawState : public DrawFixture {
 protected:
-  void SetUp() override {
-    ViewScale = 0.0025f;
-    rw2 = 400;
-    rh2 = 300;
-    ThisGame.NewUpdateList();
-    ThisGame.ResetDraw();
-  }
   const float* Set() const { return ASys.DrawSet; }
-  const double* Record(int k) const { return &ASys.DrawList[k * DrawRecordSize]; }
 };
 
 TEST_F(DrawState, ResetDrawRestoresDefaults) {

@@ -1,10 +1,8 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <cstdio>
-#include <gtest/gtest.h>
-
+#include "DrawFixture.h"
 #include "GLRecorder.h"
-#include "MyGame.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ struct Vert {
 
 // Renders through the GL recorder: no window, the framebuffer is whatever
 // CanvasWidth and CanvasHeight say.
-class Renderer : public ::testing::Test {
+class Renderer : public DrawFixture {
 protected:
   void SetUp() override {
     WhiteBlock.assign(256, 255);
@@ -27,11 +25,7 @@ protected:
     ASys.CanvasHeight = 600;
     ASys.VirtualWidth = 800;
     Wireframe = 0;
-    ViewScale = 0.0025f;
-    rw2 = 400;
-    rh2 = 300;
-    ThisGame.NewUpdateList();
-    ThisGame.ResetDraw();
+    DrawFixture::SetUp();
   }
 
   // A sheet-like slot of the given side with 16 frames, 12 cells a row.
@@ -379,7 +373,7 @@ TEST_F(Renderer, JunkInTheListIsHarmless) {
   for (double kind : {0.0, -3.0, 7.0, 49.9, 1e300, static_cast<double>(NAN), 51.0})
     Command(1)[0] = kind;
   ThisGame.Rect(1, 1, 1);
-  double* rec = &ASys.DrawList[(ASys.DrawCount - 1) * DrawRecordSize];
+  double* rec = &ASys.DrawList[(ASys.DrawCount - 1) * DrawRecordSize]; // the rectangle
   rec[10] = NAN, rec[11] = 1e300, rec[12] = -1e300, rec[13] = 300.7;
   Frame();
   std::vector<Vert> v = Vertices();

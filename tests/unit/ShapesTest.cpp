@@ -1,21 +1,9 @@
 #include <functional>
-#include <gtest/gtest.h>
-
-#include "MyGame.h"
+#include "DrawFixture.h"
 
 namespace {
 
-class Shapes : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ViewScale = 0.0025f;
-    rw2 = 400;
-    rh2 = 300;
-    ThisGame.NewUpdateList();
-    ThisGame.ResetDraw();
-  }
-  const double* Last() const { return &ASys.DrawList[(ASys.DrawCount - 1) * DrawRecordSize]; }
-};
+using Shapes = DrawFixture;
 
 struct ShapeCase {
   const char* name;
