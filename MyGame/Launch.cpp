@@ -22,6 +22,7 @@ int MyGame::Launch(const char* path) {
   GameVersion = 1;
   BoardCount = 4;
   SetKeyword("Kvi o9zee1UWx vxr i8ek evT P9Wydl jG9 q8ek 0f the S0CK5 are in paIRs");
+  Smooth(0);
   for (int i = 0; i < SettingCount; i++) Setting[i] = 0;
   Setting[0] = 7;
   Setting[1] = 7;

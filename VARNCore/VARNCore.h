@@ -48,8 +48,65 @@ public:
   void NewUpdateList();
 
   // --- drawing state ---
+  void ResetDraw();
+  void SetSize(float s);
+  void SetSize(float sx, float sy);
+  void SetRot(float degrees);
+  void SetLineThickness(float t);
+  void Width(float t);
+  void Thick(float t);
+  void SetLineWidth(float t);
+  void SetLineThick(float t);
+  void SetCol(float r, float g, float b);
+  void SetCol(float r, float g, float b, float a);
+  void SetGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2, float a2);
+  void SetAlpha(float a);
+  void Alpha(float a);
+  void Ink(int n);
+  void InkRot(float h);
+  void InkRot(float h, float s);
+  void InkRot(float h, float s, float v);
+  void HSV2RGB(double h, double s, double v);
+  float GetCol(int n);
+  void SetDepth(float d);
+  void Depth(float d);
+  void SetDepth(float d1, float d2);
+  void Depth(float d1, float d2);
+  void Smooth(int on);
+  void SetSmooth(int on);
+  void SetCLS(float r, float g, float b);
+  void CLS(float r, float g, float b);
+  void FadeCLS(float r, float g, float b, float d);
+  void SetCLSRot(float a, float lo, float hi);
+  void CLSGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2, float a2);
+  void SetBlend(int mode);
+  // The size state as multipliers (y negative at a positive size).
+  float SizeX() const;
+  float SizeY() const;
 
   // --- shapes ---
+  void Rect(float x, float y, float w, float h);
+  void Rect(float x, float y, float s);
+  void Plot(float x, float y);
+  void Rect_UL(float x, float y, float s);
+  void Rect_UL(float x, float y, float w, float h);
+  void Oval(float x, float y, float w, float h);
+  void Oval(float x, float y, float r);
+  void Circle(float x, float y, float r);
+  void Circle(float x, float y, float w, float h);
+  void Oval_UL(float x, float y, float w, float h);
+  void Oval_UL(float x, float y, float r);
+  void Circle_UL(float x, float y, float r);
+  void Fan(float x, float y, float r);
+  void Quad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+  void FullTri(float x1, float y1, float x2, float y2, float x3, float y3);
+  void Tri(float x, float y, float w, float h);
+  void Tri_Fix(float x, float y, float w, float h, float e);
+  void Line(float x1, float y1, float x2, float y2);
+  void DrawBuffer();
+  // Appends a shape placed by its centre and size, or by corners already relative to the centre.
+  void CentreShape(int kind, float x, float y, float w, float h);
+  void CornerShape(int kind, const float* corners, int count);
 
   // --- images and text ---
   void DrawImg(int img, float x, float y, int f = 0, float u = 0.5f);
@@ -77,6 +134,10 @@ public:
   void PlayMusic(const std::string& name, int loop = 1);
   void StopMusic();
   void MusicHandler();
+  void LoadImg(int n, std::string name, int size);
+  void LoadImgFull(int n, std::string name, int size);
+  void LoadFont(int n, std::string name);
+  void SetFont(int n);
 
   // --- input ---
   void PollInput(int invert);

@@ -9,4 +9,18 @@ void Clear(unsigned int mask);
 
 // Screen grabs
 void ReadPixels(int x, int y, int w, int h, unsigned int format, unsigned int type, void* pixels);
+
+// Renderer: immediate-mode batches on the default texture.
+void PolygonMode(unsigned int mode);
+void BlendFunc(unsigned int src, unsigned int dst);
+void Enable(unsigned int cap);
+void Disable(unsigned int cap);
+void PushScale(float x, float y);
+void PopMatrix();
+// Filters and specifies the default 2D texture from side x side RGBA pixels.
+void Texture(int side, const unsigned char* pixels, int filter);
+void BeginTriangles();
+void End();
+// One vertex: texture coordinate, colour, then position.
+void Vertex(float s, float t, const unsigned char* rgba, float x, float y);
 } // namespace GL

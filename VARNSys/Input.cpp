@@ -8,8 +8,6 @@
 #include "VARNSys.h"
 
 int Wireframe = 0;
-// Written by the renderer every frame; 1 means no overscan.
-float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
 InputSnapshot InputNow;
 void (*InputSource)(InputSnapshot& snap) = ReadDevices;
 

@@ -77,8 +77,19 @@ public:
   // --- renderer ---
   void RenderBuffer();
   void RenderSys(float overscan);
+  // Each draws the record whose first value is DrawR[i].
+  void RenderRect(int i);
+  void RenderQuad(int i);
+  void RenderTri(int i);
+  void RenderOval(int i);
+  void RenderFan(int i);
+  void RenderLine(int i);
+  void RenderImage(int i);
+  void RenderImageBlur(int i);
+  void RenderQuadImage(int i);
 
   // --- images ---
+  void GetPNG(int n, const char* path, unsigned size);
 
   // --- screen grabs and pixel buffers ---
   void Screenshot();
@@ -215,3 +226,9 @@ extern float OverscanScaleX, OverscanScaleY;
 
 // HTTP client: the score server's port, 80 unless a test points it at a server of its own.
 extern int HttpPort;
+// Renderer: the copy of the last update's list it draws, and what the input poll needs from it.
+struct DrawCommand {
+  double v[DrawRecordSize];
+};
+extern DrawCommand DrawR[DrawRRecords];
+extern int DrawToRT;

@@ -1,5 +1,4 @@
-// A landscape 800-unit view at size 1 with the game area's corner at (-400, -300),
-// an empty command list and a font in slot 7, for tests of the drawing calls.
+// A fresh command list and drawing state on an 800 by 600 view, for tests that draw.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,35 +7,13 @@
 
 class DrawFixture : public ::testing::Test {
 protected:
-  static constexpr int FontSlot = 7;
-
   void SetUp() override {
-    SetView(800);
-    SetSize(1);
+    ViewScale = 0.0025f;
     rw2 = 400;
     rh2 = 300;
-    for (int i = 0; i < 8; i++) ASys.DrawSet[i] = 200.0f + i;
-    ASys.DrawSet[8] = 0;
     ThisGame.NewUpdateList();
-    for (double& v : ASys.DrawList) v = 99;
-    ASys.FontImage = FontSlot;
-    for (int& frames : ASys.iFrames) frames = -1;
-    ASys.iFrames[FontSlot] = 96;
+    ThisGame.ResetDraw();
   }
-  void TearDown() override {
-    for (int& frames : ASys.iFrames) frames = -1;
-    ThisGame.NewUpdateList();
-  }
-
-  static void SetView(float virtual_width) {
-    ASys.VirtualWidth = virtual_width;
-    ASys.VirtualScale = 800 / virtual_width;
-    ViewScale = 2 / virtual_width;
-  }
-  // What the drawing-state setter stores for a size.
-  static void SetSize(float s) {
-    ASys.DrawSet[11] = s / ViewScale;
-    ASys.DrawSet[12] = -(s / ViewScale);
-  }
-  static const double* Rec(int i) { return &ASys.DrawList[i * DrawRecordSize]; }
+  static const double* Record(int k) { return &ASys.DrawList[k * DrawRecordSize]; }
+  static const double* Last() { return Record(ASys.DrawCount - 1); }
 };

@@ -39,4 +39,29 @@ void ReadPixels(int x, int y, int w, int h, unsigned int format, unsigned int ty
     }
   }
 }
+
+// Renderer
+void PolygonMode(unsigned int mode) { Record("PolygonMode %g", mode, 0, 0, 0); }
+void BlendFunc(unsigned int src, unsigned int dst) { Record("BlendFunc %g %g", src, dst, 0, 0); }
+void Enable(unsigned int cap) { Record("Enable %g", cap, 0, 0, 0); }
+void Disable(unsigned int cap) { Record("Disable %g", cap, 0, 0, 0); }
+void PushScale(float x, float y) { Record("PushScale %.9g %.9g", x, y, 0, 0); }
+void PopMatrix() { GLLog.push_back("PopMatrix"); }
+// Side, filter, a byte sum and the first pixel: enough to tell textures apart.
+void Texture(int side, const unsigned char* pixels, int filter) {
+  unsigned long sum = 0;
+  for (long i = 0; i < 4L * side * side; i++) sum += pixels[i];
+  char line[160];
+  snprintf(line, sizeof line, "Texture %d %d %lu %d %d %d %d", side, filter, sum, pixels[0],
+           pixels[1], pixels[2], pixels[3]);
+  GLLog.push_back(line);
+}
+void BeginTriangles() { GLLog.push_back("Begin"); }
+void End() { GLLog.push_back("End"); }
+void Vertex(float s, float t, const unsigned char* rgba, float x, float y) {
+  char line[160];
+  snprintf(line, sizeof line, "V %.9g %.9g %d %d %d %d %.9g %.9g", s, t, rgba[0], rgba[1], rgba[2],
+           rgba[3], x, y);
+  GLLog.push_back(line);
+}
 } // namespace GL

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "DrawFixture.h"
+#include "ImageDrawFixture.h"
 
-class ImageCommandsTest : public DrawFixture {
+class ImageCommandsTest : public ImageDrawFixture {
 protected:
   static constexpr int Slot = 3;
   void SetUp() override {
-    DrawFixture::SetUp();
+    ImageDrawFixture::SetUp();
     ASys.iFrames[Slot] = 4;
     ASys.DrawSet[8] = 30;
   }

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "DrawFixture.h"
+#include "ImageDrawFixture.h"
 
-class TextTest : public DrawFixture {
+class TextTest : public ImageDrawFixture {
 protected:
   // Frame and (x, y) in game units of every glyph appended.
   struct Glyph {

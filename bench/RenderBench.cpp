@@ -1,0 +1,238 @@
+// Measures what one frame costs: filling the command list and rendering it,
+// against the same triangles drawn by a bare immediate-mode loop. Run under a
+// display (xvfb-run -a ./render_bench).
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <lodepng.h>
+#include <unistd.h>
+
+#include "VARNCore.h"
+
+static VARNCore Core;
+static const int Frames = 60;
+static const int SheetA = 1, SheetB = 2, FontSlot = 3;
+
+using Clock = std::chrono::steady_clock;
+static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// A 256 x 64 sheet of 32-pixel sprites with a coloured disc in each.
+static void MakeSheet(int slot, const std::string& path, unsigned char tint) {
+  std::vector<unsigned char> px(256 * 64 * 4);
+  for (int y = 0; y < 64; y++) {
+    for (int x = 0; x < 256; x++) {
+      unsigned char* p = &px[(y * 256 + x) * 4];
+      int dx = x % 32 - 16, dy = y % 32 - 16;
+      bool in = dx * dx + dy * dy < 196;
+      p[0] = static_cast<unsigned char>(x), p[1] = tint, p[2] = static_cast<unsigned char>(y * 4);
+      p[3] = in ? 255 : 0;
+    }
+  }
+  lodepng::encode(path, px, 256, 64);
+  ASys.GetPNG(slot, path.c_str(), 32);
+}
+
+// What the core's sprite call writes: one image record with the drawing state.
+static void Sprite(int slot, float x, float y, int frame) {
+  double* rec = Core.NewCommand(11);
+  if (!rec) return;
+  rec[1] = x - rw2, rec[2] = y - rh2;
+  rec[3] = ASys.DrawSet[11] * ASys.VirtualScale, rec[4] = ASys.DrawSet[12] * ASys.VirtualScale;
+  rec[28] = slot, rec[29] = frame;
+  Core.CommitCommand();
+}
+
+static void Sprites(int count, bool alternate) {
+  for (int i = 0; i < count; i++) {
+    Core.SetRot(static_cast<float>(i * 7 % 360));
+    Core.SetCol(128 + i % 128, 255 - i % 200, 200, 0.9f);
+    int slot = alternate && i % 2 ? SheetB : SheetA;
+    Sprite(slot, static_cast<float>(i * 37 % 800), static_cast<float>(i * 53 % 600), i % 16);
+  }
+}
+
+static void ShapesAndText() {
+  for (int i = 0; i < 250; i++) {
+    float x = static_cast<float>(i * 37 % 800), y = static_cast<float>(i * 53 % 600);
+    Core.Ink(i);
+    Core.Rect(x, y, 12, 8);
+    Core.Circle(x + 10, y, 6);
+    Core.Line(x, y, x + 30, y + 12);
+    Core.Tri(x, y + 10, 6, 6);
+    Core.SetRot(0);
+    Core.SetCol(255, 255, 255);
+    for (int c = 0; c < 12; c++) Sprite(FontSlot, x + c * 8, y + 20, (i + c) % 16); // a word
+  }
+}
+
+static double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// One frame through the command list: fill (the core's calls and the hand-over) and render.
+static void ListFrame(const std::function<void()>& fill, double& fillMs, double& renderMs) {
+  auto t0 = Clock::now();
+  Core.ResetDraw();
+  fill();
+  Core.BufferGame();
+  auto t1 = Clock::now();
+  ASys.RenderSys(0);
+  glFinish();
+  fillMs = Ms(t1 - t0);
+  renderMs = Ms(Clock::now() - t1);
+}
+
+// The same rotated, tinted sprites drawn straight into OpenGL, no command list,
+// issuing the same vertex stream (texture coordinate, colour, position).
+static double BareFrame(int count) {
+  auto t0 = Clock::now();
+  int side = iSize[SheetA];
+  float half = 400 * ASys.iSizeScaled[SheetA]; // a whole cell at size 1, as the list draws it
+  glViewport(0, 0, ASys.CanvasWidth, ASys.CanvasHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_BLEND);
+  glEnable(GL_TEXTURE_2D);
+  glPushMatrix();
+  glScalef(2.0f / 800, -2.0f * ASys.CanvasAspect / 800, 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, Image[SheetA].data());
+  glBegin(GL_TRIANGLES);
+  for (int i = 0; i < count; i++) {
+    float r = static_cast<float>(i * 7 % 360 * 0.017453), c = std::cos(r), s = std::sin(r);
+    float cx = static_cast<float>(i * 37 % 800 - 400), cy = static_cast<float>(i * 53 % 600 - 300);
+    int frame = i % 16;
+    float s0 = (frame % iFramesW[SheetA]) * iFramesWz[SheetA];
+    float t0 = (frame / iFramesW[SheetA]) * iFramesWz[SheetA];
+    float s1 = s0 + iFramesWz[SheetA], t1 = t0 + iFramesWz[SheetA];
+    const float dx[4] = {-half, half, half, -half}, dy[4] = {half, half, -half, -half};
+    const float st[4][2] = {{s0, t1}, {s1, t1}, {s1, t0}, {s0, t0}};
+    GLubyte red = static_cast<GLubyte>(128 + i % 128), green = static_cast<GLubyte>(255 - i % 200);
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+      glTexCoord2f(st[k][0], st[k][1]);
+      glColor4ub(red, green, 200, 229);
+      glVertex2f(cx + dx[k] * c - dy[k] * s, cy + dy[k] * c + dx[k] * s);
+    }
+  }
+  glEnd();
+  glPopMatrix();
+  glfwSwapInterval(1);
+  glfwSwapBuffers(window);
+  glFinish();
+  glfwPollEvents();
+  return Ms(Clock::now() - t0);
+}
+
+// A glance at the real picture before timing it: colours read back from the frame
+// just shown (800 x 600, so one game unit is one pixel; rows count from the bottom).
+// The software driver under Xvfb keeps the back buffer after a swap, so that is read.
+static bool PixelIs(int x, int y, int r, int g, int b) {
+  unsigned char p[4] = {0, 0, 0, 0};
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, 599 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8;
+}
+
+static void ShowFrame(const std::function<void()>& fill, float overscan) {
+  Core.ResetDraw();
+  fill();
+  Core.BufferGame();
+  ASys.RenderSys(overscan);
+  glFinish();
+}
+
+static void PictureCheck() {
+  std::vector<unsigned char> px(32 * 32 * 4, 255);
+  for (int i = 0; i < 32 * 16; i++) px[i * 4] = 0, px[i * 4 + 2] = 0;           // top half green
+  for (int i = 32 * 16; i < 32 * 32; i++) px[i * 4 + 1] = 0, px[i * 4 + 2] = 0; // bottom red
+  std::string path = (std::filesystem::temp_directory_path() / "brimble_bench_check.png").string();
+  lodepng::encode(path, px, 32, 32);
+  ASys.GetPNG(4, path.c_str(), 32);
+  std::filesystem::remove(path);
+  Core.CLS(0, 0, 255);
+  ShowFrame([] {}, 0);
+  bool cleared = PixelIs(400, 300, 0, 0, 255);
+  ShowFrame(
+      [] {
+        Core.SetCol(255, 255, 0);
+        Core.Rect_UL(100, 100, 50, 50);
+        Sprite(4, 400, 300, 0);
+      },
+      0);
+  bool rect = PixelIs(125, 125, 255, 255, 0) && PixelIs(95, 125, 0, 0, 255);
+  bool upright = PixelIs(400, 290, 0, 255, 0) && PixelIs(400, 310, 255, 0, 0);
+  ShowFrame([] { Core.Rect_UL(0, 0, 800, 600); }, 0.2f);
+  bool margins = PixelIs(20, 300, 0, 0, 255) && PixelIs(60, 300, 255, 255, 255) &&
+                 PixelIs(400, 20, 0, 0, 255) && PixelIs(400, 60, 255, 255, 255);
+  Core.CLS(0, 0, 0);
+  printf("picture check: clear %s, rectangle %s, sprite upright %s, overscan margins %s\n",
+         cleared ? "ok" : "WRONG", rect ? "ok" : "WRONG", upright ? "ok" : "WRONG",
+         margins ? "ok" : "WRONG");
+}
+
+struct Case {
+  const char* name;
+  std::function<void()> fill;
+  int bare;   // sprites of the bare loop to compare with, 0 for none
+  int frames; // alternating sheets upload a texture per sprite, so few frames
+};
+
+// List and bare frames interleave so drift in the machine hits both alike.
+static void Measure(const Case& c) {
+  std::vector<double> fill, render, total, bare;
+  for (int f = 0; f < c.frames; f++) {
+    double fm, rm;
+    ListFrame(c.fill, fm, rm);
+    fill.push_back(fm), render.push_back(rm), total.push_back(fm + rm);
+    if (c.bare) bare.push_back(BareFrame(c.bare));
+  }
+  printf("%-46s %9.3f %9.3f %9.3f", c.name, Median(fill), Median(render), Median(total));
+  if (c.bare)
+    printf(" %9.3f %7.3f\n", Median(bare), Median(total) / Median(bare));
+  else
+    printf(" %9s %7s\n", "-", "-");
+}
+
+int main() {
+  Core.Begin(GameNumber, "Render bench");
+  if (!ASys.HasWindow()) {
+    fprintf(stderr, "No window: run under a display, e.g. xvfb-run -a\n");
+    return 1;
+  }
+  ASys.RenderSys(0); // take the framebuffer's shape
+  float w, h;
+  Core.UpdateView(w, h);
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brimble_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  MakeSheet(SheetA, (dir / "a.png").string(), 40);
+  MakeSheet(SheetB, (dir / "b.png").string(), 200);
+  MakeSheet(FontSlot, (dir / "font.png").string(), 255);
+  std::filesystem::remove_all(dir);
+
+  PictureCheck();
+  const Case cases[] = {
+      {"1000 sprites, one sheet", [] { Sprites(1000, false); }, 1000, Frames},
+      {"5000 sprites, one sheet", [] { Sprites(5000, false); }, 5000, Frames},
+      {"1000 sprites, two sheets alternating", [] { Sprites(1000, true); }, 0, 3},
+      {"5000 sprites, two sheets alternating", [] { Sprites(5000, true); }, 0, 3},
+      {"shapes and text (1000 shapes, 3000 glyphs)", ShapesAndText, 0, Frames},
+      {"full list, 16666 sprites, one sheet", [] { Sprites(DrawListRecords, false); }, 16666,
+       Frames},
+  };
+  printf("\nmedian per frame, ms %25s %9s %9s %9s %9s %7s\n", "", "fill", "render", "total", "bare",
+         "ratio");
+  for (const Case& c : cases) Measure(c);
+  printf("(%dx%d framebuffer, polys in the last frame %d)\n", ASys.CanvasWidth, ASys.CanvasHeight,
+         ASys.PolyCount);
+  Core.Terminate();
+  return 0;
+}

@@ -1,0 +1,211 @@
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <lodepng.h>
+
+#include "MyGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// PNG fixtures are written fresh into a temp directory; sprite k of a sheet is
+// filled with red 10 k + 5 so its frame can be found in the packed texture.
+class Images : public ::testing::Test {
+protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("brimble_images_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    ASys.VirtualWidth = 800;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, unsigned w, unsigned h, unsigned sprite,
+                    std::vector<unsigned char> pixels = {}) {
+    if (pixels.empty()) {
+      pixels.resize(static_cast<size_t>(w) * h * 4);
+      for (unsigned y = 0; y < h; y++) {
+        for (unsigned x = 0; x < w; x++) {
+          unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
+          unsigned k = (y / sprite) * (w / sprite) + x / sprite;
+          p[0] = static_cast<unsigned char>(10 * k + 5);
+          p[1] = 7;
+          p[2] = 9;
+          p[3] = 255;
+        }
+      }
+    }
+    std::string path = (dir / name).string();
+    EXPECT_EQ(lodepng::encode(path, pixels, w, h), 0u);
+    return path;
+  }
+
+  std::string Load(int n, const std::string& path, unsigned size) {
+    testing::internal::CaptureStdout();
+    ASys.GetPNG(n, path.c_str(), size);
+    return testing::internal::GetCapturedStdout();
+  }
+
+  static const unsigned char* Texel(int n, int x, int y) {
+    return &Image[n][(static_cast<size_t>(y) * iSize[n] + x) * 4];
+  }
+};
+
+struct LayoutCase {
+  unsigned w, h, size;
+  int frames, across, side;
+  float cellInTexture, scaled;
+  const char* log;
+};
+
+TEST_F(Images, LayoutOfSingleImagesAndSheets) {
+  const LayoutCase cases[] = {
+      {32, 32, 32, 1, 32, 32, 1.0f, 0.04f, "    Loaded 32x32 Image"},
+      {256, 64, 32, 16, 12, 512, 0.078125f, 0.05f, "Loaded Spritesheet of 16 x 32x32 sprites"},
+      {60, 48, 48, 1, 1, 64, 56 / 64.0f, 0.07f, "Loaded Spritesheet of 1 x 48x48 sprites"},
+      {80, 32, 32, 2, 3, 128, 40 / 128.0f, 0.05f, "Loaded Spritesheet of 2 x 32x32 sprites"},
+      {1024, 64, 64, 16, 28, 2048, 72 / 2048.0f, 0.09f, "of 16 x 64x64 sprites"},
+      {1920, 32, 32, 60, 60, 2400, 40 / 2400.0f, 0.05f, "of 60 x 32x32 sprites"},
+      {40, 300, 40, 1, 40, 40, 1.0f, 0.05f, "    Loaded 40x40 Image"},
+      {64, 16, 32, 0, 3, 128, 40 / 128.0f, 0.05f, "of 0 x 32x32 sprites"},
+      // One column, ten rows: the side grows until all ten cells fit.
+      {33, 320, 32, 10, 6, 256, 40 / 256.0f, 0.05f, "of 10 x 32x32 sprites"},
+  };
+  for (const LayoutCase& c : cases) {
+    std::string out = Load(3, Write("layout.png", c.w, c.h, c.size), c.size);
+    std::string name = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_NE(out.find(c.log), std::string::npos) << name << ": " << out;
+    EXPECT_EQ(ASys.iFrames[3], c.frames) << name;
+    EXPECT_EQ(iFramesW[3], c.across) << name;
+    EXPECT_EQ(iSize[3], c.side) << name;
+    EXPECT_FLOAT_EQ(iFramesWz[3], c.cellInTexture) << name;
+    EXPECT_FLOAT_EQ(ASys.iSizeScaled[3], c.scaled) << name;
+    EXPECT_EQ(ASys.iFramesSquare[3], static_cast<int>(c.size)) << name;
+    EXPECT_EQ(Image[3].size(), static_cast<size_t>(c.side) * c.side * 4) << name;
+    EXPECT_EQ(ImageBlur[3].size(), Image[3].size()) << name;
+    EXPECT_TRUE(iFramesW[3] * iFramesW[3] >= c.frames) << name << ": every cell fits";
+  }
+}
+
+TEST_F(Images, SheetFramesLandInTheirCells) {
+  Load(4, Write("sheet.png", 256, 64, 32), 32);
+  // Frame 12 is the fifth sprite of the sheet's second row and the first cell of
+  // the texture's second row.
+  const unsigned char* p = Texel(4, 4, 44);
+  EXPECT_EQ(p[0], 10 * 12 + 5);
+  EXPECT_EQ(p[3], 255);
+  const unsigned char* last = Texel(4, 3 * 40 + 4 + 31, 40 + 4 + 31); // frame 15, far corner
+  EXPECT_EQ(last[0], 10 * 15 + 5);
+  // The ring round a sprite is see-through but takes its neighbours' colour.
+  const unsigned char* ring = Texel(4, 3, 44);
+  EXPECT_EQ(ring[3], 0);
+  EXPECT_EQ(ring[0], 10 * 12 + 5);
+  EXPECT_EQ(ring[1], 7);
+  EXPECT_EQ(Texel(4, 2, 44)[0], 0); // two pixels out: no visible neighbour
+  EXPECT_EQ(Texel(4, 0, 0)[3], 0);
+}
+
+TEST_F(Images, TallSheetPacksEveryFrame) {
+  Load(5, Write("tall.png", 33, 320, 32), 32);
+  for (int f = 0; f < 10; f++) {
+    int x = (f % iFramesW[5]) * 40 + 4, y = (f / iFramesW[5]) * 40 + 4;
+    EXPECT_EQ(Texel(5, x + 10, y + 10)[0], 10 * f + 5) << f;
+  }
+}
+
+TEST_F(Images, KeyColoursBecomeSeeThrough) {
+  // Single image 2 x 2 at size 2: magenta, near-magenta, cyan, opaque grey.
+  std::vector<unsigned char> px = {255, 0,   255, 255, 250, 0,  255, 255,
+                                   4,   251, 251, 255, 90,  90, 90,  255};
+  Load(6, Write("keys.png", 2, 2, 2, px), 2);
+  const unsigned char want[4][4] = {
+      {0, 0, 0, 0}, {250, 0, 255, 255}, {0, 0, 0, 0}, {90, 90, 90, 255}};
+  for (int k = 0; k < 4; k++)
+    for (int b = 0; b < 4; b++) EXPECT_EQ(Image[6][k * 4 + b], want[k][b]) << k << "," << b;
+
+  // Sheet of two 2-pixel sprites: the magenta pixel turns see-through and takes
+  // the average of its visible neighbours.
+  std::vector<unsigned char> sheet(4 * 2 * 4);
+  for (int k = 0; k < 8; k++) {
+    unsigned char v = static_cast<unsigned char>(k * 20);
+    sheet[k * 4 + 0] = v, sheet[k * 4 + 1] = 100, sheet[k * 4 + 2] = 50, sheet[k * 4 + 3] = 255;
+  }
+  sheet[0] = 255, sheet[1] = 0, sheet[2] = 255; // top-left pixel of sprite 0
+  Load(7, Write("keysheet.png", 4, 2, 2, sheet), 2);
+  const unsigned char* keyed = Texel(7, 4, 4);
+  EXPECT_EQ(keyed[3], 0);
+  // Visible neighbours inside the sprite: (5,4) red 20, (4,5) red 80, (5,5) red 100.
+  EXPECT_EQ(keyed[0], (20 + 80 + 100) / 3);
+  EXPECT_EQ(keyed[1], 100);
+}
+
+TEST_F(Images, SmallSingleImagesCopyOnlyWhatTheyHave) {
+  std::vector<unsigned char> px(3 * 2 * 4, 200); // 3 wide, 2 high, opaque
+  // Slot holds junk from an earlier load first, which must not show through.
+  Load(8, Write("junk.png", 4, 4, 4), 4);
+  Load(8, Write("small.png", 3, 2, 4, px), 4);
+  EXPECT_EQ(ASys.iFrames[8], 1);
+  ASSERT_EQ(Image[8].size(), 4u * 4 * 4);
+  for (int y = 0; y < 4; y++)
+    for (int x = 0; x < 4; x++)
+      EXPECT_EQ(Texel(8, x, y)[3], x < 3 && y < 2 ? 200 : 0) << x << "," << y;
+}
+
+TEST_F(Images, RefusedLoadsLeaveTheSlotEmpty) {
+  std::string ok = Write("ok.png", 32, 32, 32);
+  struct Case {
+    const char* name;
+    std::string path;
+    unsigned size;
+    const char* log;
+  } cases[] = {
+      {"missing file", (dir / "none.png").string(), 32, "OMGERRORZ"},
+      {"size 0", ok, 0, "out of range"},
+      {"huge sprite", ok, 5000, "out of range"},
+      {"size from a negative int", ok, static_cast<unsigned>(-32), "out of range"},
+      {"sheet too wide to pack", Write("wide.png", 3000, 1, 1), 1, "too large"},
+  };
+  for (const Case& c : cases) {
+    Load(9, ok, 32);
+    ASSERT_EQ(ASys.iFrames[9], 1);
+    std::string out = Load(9, c.path, c.size);
+    EXPECT_NE(out.find(c.log), std::string::npos) << c.name << ": " << out;
+    EXPECT_EQ(ASys.iFrames[9], -1) << c.name;
+  }
+}
+
+TEST_F(Images, SlotOutsideTheLoadableRangeIsUntouched) {
+  std::string ok = Write("ok.png", 32, 32, 32);
+  for (int n : {-1, 100, 104, 1000}) {
+    if (n >= 0 && n < ImageSlots) ASys.iFrames[n] = -1;
+    std::string out = Load(n, ok, 32);
+    EXPECT_EQ(out, "Image number out of bounds") << n;
+    if (n >= 0 && n < ImageSlots) {
+      EXPECT_EQ(ASys.iFrames[n], -1) << n;
+    }
+  }
+}
+
+TEST_F(Images, LoadImgBuildsThePathBelowTheDataDirectory) {
+  fs::create_directories(dir / "Data/570/sub");
+  Write("Data/570/sub/icons.png", 64, 32, 32);
+  Write("Data/570/font.PNG", 32, 32, 32);
+  ThisGame.home = dir.string();
+  ThisGame.GameNum = 570;
+  testing::internal::CaptureStdout();
+  ThisGame.LoadImg(10, "sub\\icons", 32);
+  ThisGame.LoadFont(11, "font.PNG");
+  ThisGame.LoadImgFull(12, "font.png", 32); // lower case: a different file, not there
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Load Image : sub/icons "), std::string::npos) << out;
+  EXPECT_NE(out.find("Load Font  : font.PNG "), std::string::npos) << out;
+  EXPECT_EQ(ASys.iFrames[10], 2);
+  EXPECT_EQ(ASys.iFrames[11], 1);
+  EXPECT_EQ(ASys.FontImage, 11);
+  EXPECT_EQ(ASys.iFrames[12], -1);
+  ThisGame.SetFont(3);
+  EXPECT_EQ(ASys.FontImage, 3);
+}
+
+} // namespace
