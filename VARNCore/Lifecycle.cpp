@@ -115,9 +115,22 @@ void VARNCore::UpdateView(float& width, float& height) {
 }
 
 void VARNCore::BufferGame() {
+  if (DebugMode == 1) DrawStatistics();
   ASys.RenderBuffer();
   PolyCountR = ASys.PolyCount;
   NewUpdateList();
+}
+
+// The statistics line, 8 units above the bottom edge; a rate of 59 is shown as 60.
+void VARNCore::DrawStatistics() {
+  ResetDraw();
+  SetSize(0.5f);
+  if (UpdateCount == 59) UpdateCount = 60;
+  if (RenderCount == 59) RenderCount = 60;
+  const char* s =
+      fstr("Update %ifps - Render %ifps - Polys %i", UpdateCount, RenderCount, PolyCountR);
+  float y = ASys.VirtualWidth / ASys.CanvasAspect - (iBump == 1 ? 40 : 8);
+  Text(8, y, s, 0, 0);
 }
 
 void VARNCore::FlipFullscreen() { ASys.FlipFull(); }

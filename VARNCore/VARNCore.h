@@ -37,6 +37,7 @@ public:
   void RenderGame(float& width, float& height);
   void UpdateView(float& width, float& height);
   void BufferGame();
+  void DrawStatistics();
   void FlipFullscreen();
   void Set3DS(int);
 
