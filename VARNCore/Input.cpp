@@ -164,6 +164,16 @@ int VARNCore::MouseIn(float x, float y, float w, float h) {
   return 0;
 }
 
+// Draws an image and tells which pointer, if any, presses it: 1 + its index, else 0.
+int VARNCore::Button(int img, float x, float y, int frame) {
+  if (img < 0 || img >= LoadableSlots) return 0;
+  float s = ASys.iFramesSquare[img] * ASys.DrawSet[11] * ViewScale;
+  DrawImg(img, x, y, frame);
+  int hit = MouseIn(x - s / 2, y - s / 2, s, s);
+  if (hit > 0 && MouseDown(hit - 1) == 0) hit = 0;
+  return hit;
+}
+
 int VARNCore::MouseIn_Centered(float x, float y, float w, float h) {
   return MouseIn(x - w / 2, y - h / 2, w, h);
 }

@@ -181,6 +181,7 @@ public:
   int MouseIn(float x, float y, float w, float h);
   int MouseIn_Centered(float x, float y, float w, float h);
   int MouseIn_Radius(float x, float y, float r);
+  int Button(int img, float x, float y, int frame);
   void BumpCursor();
 
   // --- files ---

@@ -231,3 +231,28 @@ TEST_F(InputQueriesTest, FirstPointerInsideGivesItsIndexPlusOne) {
   EXPECT_EQ(g.MouseIn_Radius(208, 208, 5), 3);
   EXPECT_EQ(g.MouseIn_Radius(208, 208, 4.2f), 0);
 }
+
+TEST_F(InputQueriesTest, ButtonDrawsItsImageAndCountsOnlyAPressInsideIt) {
+  const int slot = 52;
+  ASys.iFrames[slot] = 12;
+  ASys.iFramesSquare[slot] = 32;
+  ViewScale = 2.0f / 800;
+  g.ResetDraw();
+  g.SetSize(2); // a 64-unit square around (300, 200)
+  g.NewUpdateList();
+  struct Case {
+    float px, py;
+    int down, want;
+  } cases[] = {{300, 200, 0, 0}, {300, 200, 1, 1}, {331, 231, 1, 1}, {333, 200, 1, 0}};
+  for (const Case& c : cases) {
+    SetPointer(0, c.px, c.py, c.down);
+    EXPECT_EQ(g.Button(slot, 300, 200, 3), c.want) << c.px << "," << c.py << " down " << c.down;
+  }
+  EXPECT_EQ(ASys.DrawCount, 4) << "drawn every time";
+  EXPECT_EQ(ASys.DrawList[29], 3);
+  EXPECT_EQ(g.Button(100, 300, 200, 0), 0) << "slots past 99 are no buttons";
+  EXPECT_EQ(g.Button(-1, 300, 200, 0), 0);
+  EXPECT_EQ(ASys.DrawCount, 4);
+  ASys.iFrames[slot] = -1;
+  g.NewUpdateList();
+}
