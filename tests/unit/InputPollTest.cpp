@@ -2,8 +2,6 @@
 // and pads, all driven from a fake device snapshot.
 #include <GLFW/glfw3.h>
 #include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "XvfbServer.h"
 
 using InputPollTest = InputFixture;
 
@@ -332,22 +331,7 @@ TEST_F(InputPollTest, AccessorsReadInsideTheirTablesOnly) {
 class DeviceInputTest : public InputFixture {
 protected:
   static void SetUpTestSuite() {
-    if (system("command -v Xvfb >/dev/null 2>&1") != 0) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          "1280x1024x24", "-nolisten",  "tcp",      nullptr};
-    if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-      server = 0;
-      return;
-    }
-    close(fds[1]);
-    char number[16] = {0};
-    ssize_t n = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
-    if (n <= 0) return;
-    setenv("DISPLAY", (":" + std::to_string(atoi(number))).c_str(), 1);
+    if (!server.Start()) return;
     std::string conf = testing::TempDir() + "input_test_alsoft.conf";
     FILE* file = fopen(conf.c_str(), "w");
     if (!file) return;
@@ -358,13 +342,10 @@ protected:
   }
   static void TearDownTestSuite() {
     if (window) ASys.Close();
-    if (server > 0) {
-      kill(server, SIGTERM);
-      waitpid(server, nullptr, 0);
-    }
+    server.Stop();
   }
   void SetUp() override {
-    if (server <= 0) GTEST_SKIP() << "Xvfb is not installed";
+    if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_NE(window, nullptr);
     InputFixture::SetUp();
     InputSource = ReadDevices;
@@ -383,9 +364,9 @@ protected:
     }
     return false;
   }
-  static pid_t server;
+  static XvfbServer server;
 };
-pid_t DeviceInputTest::server = 0;
+XvfbServer DeviceInputTest::server;
 
 TEST_F(DeviceInputTest, KeysAndTheMouseReachTheSnapshot) {
   EXPECT_TRUE(PumpUntil([] { return InputNow.focused == 1; }));

@@ -8,19 +8,16 @@
 #include <cstring>
 #include <fstream>
 #include <lodepng.h>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "GLRecorder.h"
+#include "XvfbServer.h"
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 #include "MyGame.h"
 
-extern char** environ;
 
 using Pixel = std::array<int, 4>;
 
@@ -188,41 +185,19 @@ TEST_F(ScreenshotsTest, ANameThatDoesNotFitSkipsTheScreenshot) {
 // An X server of the test's own on a free display, for the real frame read-back.
 class XvfbScreenshotsTest : public ScreenshotsTest {
 protected:
-  pid_t server = 0;
+  XvfbServer server;
   GLFWwindow* own = nullptr;
   bool started = false;
 
-  static bool XvfbInstalled() { return system("command -v Xvfb >/dev/null 2>&1") == 0; }
-
-  // Starts Xvfb with -displayfd and returns the display number it chose, or -1.
-  int StartServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                          "1024x768x24", "-nolisten",  "tcp",      nullptr};
-    int rc = posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ);
-    close(fds[1]);
-    std::string number;
-    pollfd p = {fds[0], POLLIN, 0};
-    char ch;
-    while (rc == 0 && poll(&p, 1, 10000) == 1 && read(fds[0], &ch, 1) == 1 && ch != '\n')
-      number += ch;
-    close(fds[0]);
-    return number.empty() ? -1 : atoi(number.c_str());
-  }
-
   void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     ScreenshotsTest::SetUp();
     started = true;
 #ifdef __SANITIZE_ADDRESS__
     // The GL driver keeps a few blocks it cannot free once GLFW unloads it.
     __lsan_disable();
 #endif
-    int display = StartServer();
-    ASSERT_GE(display, 0) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    ASSERT_TRUE(server.Start("1024x768x24")) << "Xvfb did not start";
     ASSERT_TRUE(glfwInit());
     glfwDefaultWindowHints();
     own = glfwCreateWindow(800, 600, "shot", nullptr, nullptr);
@@ -237,10 +212,7 @@ protected:
 #ifdef __SANITIZE_ADDRESS__
     __lsan_enable();
 #endif
-    if (server > 0) {
-      kill(server, SIGTERM);
-      waitpid(server, nullptr, 0);
-    }
+    server.Stop();
     ScreenshotsTest::TearDown();
   }
 
