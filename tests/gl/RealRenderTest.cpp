@@ -1,0 +1,137 @@
+// The whole drawing path on a real window and GL context: core calls fill the
+// list, the renderer draws it with OpenGL, and F10's screenshot reads it back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <lodepng.h>
+#include <string>
+#include <vector>
+
+#include "MyGame.h"
+#include "XvfbServer.h"
+
+namespace {
+
+class RealRender : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    if (!server.Start("1024x768x24")) return;
+    home = testing::TempDir() + "brimble-render";
+    system(("mkdir -p " + home + "/Data/570").c_str());
+    WriteFile(home + "/alsoft.conf", "[general]\ndrivers=null\n");
+    setenv("ALSOFT_CONF", (home + "/alsoft.conf").c_str(), 1);
+    WriteSheet(home + "/Data/570/blocks.png");
+    ThisGame.home = home;
+    ThisGame.Begin(GameNumber, "Brimble render test");
+    ThisGame.DebugMode = 0;
+  }
+  static void TearDownTestSuite() {
+    if (server.pid <= 0) return;
+    ASys.Close();
+    server.Stop();
+  }
+  void SetUp() override {
+    if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(window, nullptr);
+  }
+
+  static void WriteFile(const std::string& path, const char* text) {
+    FILE* f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(text, f);
+    fclose(f);
+  }
+  // Two 32-pixel frames side by side: yellow, then cyan (a key colour, so see-through).
+  static void WriteSheet(const std::string& path) {
+    std::vector<unsigned char> px(64 * 32 * 4);
+    for (int y = 0; y < 32; y++)
+      for (int x = 0; x < 64; x++) {
+        unsigned char* p = &px[(y * 64 + x) * 4];
+        bool first = x < 32;
+        p[0] = first ? 255 : 0, p[1] = 255, p[2] = first ? 0 : 255, p[3] = 255;
+      }
+    ASSERT_EQ(lodepng::encode(path, px, 64, 32), 0u);
+  }
+
+  // Runs one update's drawing and one render, saving the frame as F10 would.
+  std::vector<unsigned char> Frame(void (*draw)(MyGame&)) {
+    ThisGame.ResetDraw();
+    draw(ThisGame);
+    ThisGame.BufferGame();
+    std::string shot = home + "/frame.png";
+    remove(shot.c_str());
+    ASys.SetScreenshotName(shot);
+    ASys.ButtonState[66] = 1;
+    float w, h;
+    ThisGame.RenderGame(w, h);
+    ASys.ButtonState[66] = 0;
+    std::vector<unsigned char> png;
+    unsigned pw = 0, ph = 0;
+    EXPECT_EQ(lodepng::decode(png, pw, ph, shot), 0u);
+    EXPECT_EQ(pw, 800u);
+    EXPECT_EQ(ph, 600u);
+    return png;
+  }
+  static std::vector<int> At(const std::vector<unsigned char>& png, int x, int y) {
+    if (png.size() < 800u * 600 * 4) return {};
+    const unsigned char* p = &png[(y * 800 + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  static XvfbServer server;
+  static std::string home;
+};
+XvfbServer RealRender::server;
+std::string RealRender::home;
+
+TEST_F(RealRender, ShapesAndSpritesLandWhereTheGamePutsThem) {
+  auto png = Frame([](MyGame& g) {
+    g.SetCLS(0, 0, 255);
+    g.SetCol(255, 0, 0);
+    g.Rect(100, 100, 40, 40);
+    g.SetCol(0, 255, 0);
+    g.Oval(300, 100, 40, 40);
+    g.SetCol(255, 255, 255);
+    g.LoadImg(3, "blocks", 32);
+    g.DrawImg(3, 500, 100, 0);
+    g.DrawImg(3, 600, 100, 1);
+  });
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } expect[] = {
+      {100, 100, {255, 0, 0}}, {118, 118, {255, 0, 0}}, {100, 125, {0, 0, 255}},
+      {300, 100, {0, 255, 0}}, {300, 125, {0, 0, 255}}, {500, 100, {255, 255, 0}},
+      {600, 100, {0, 0, 255}}, {700, 500, {0, 0, 255}},
+  };
+  for (const auto& e : expect) EXPECT_EQ(At(png, e.x, e.y), e.rgb) << e.x << "," << e.y;
+}
+
+TEST_F(RealRender, WireFrameDrawsOutlinesOnly) {
+  Wireframe = 1;
+  auto png = Frame([](MyGame& g) {
+    g.SetCLS(0, 0, 0);
+    g.SetCol(255, 255, 255);
+    g.Rect(400, 300, 200, 200);
+  });
+  Wireframe = 0;
+  EXPECT_EQ(At(png, 400, 300), (std::vector<int>{0, 0, 0})) << "inside stays clear";
+  int lit = 0;
+  for (int x = 290; x < 510; x++)
+    lit += At(png, x, 200)[0] + At(png, x, 201)[0] + At(png, x, 199)[0] > 0;
+  EXPECT_GT(lit, 150) << "the top edge is drawn";
+}
+
+TEST_F(RealRender, AdditiveBlendingBrightensWhatIsBelow) {
+  auto png = Frame([](MyGame& g) {
+    g.SetCLS(0, 0, 0);
+    g.SetCol(200, 0, 0);
+    g.Rect(400, 300, 100, 100);
+    g.SetBlend(2);
+    g.SetCol(0, 0, 200);
+    g.Rect(400, 300, 100, 100);
+  });
+  EXPECT_EQ(At(png, 400, 300), (std::vector<int>{200, 0, 200}));
+}
+
+} // namespace
