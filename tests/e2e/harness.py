@@ -100,6 +100,14 @@ class Game:
         for raw in iter(stream.readline, b""):
             into.append(raw.decode("latin-1").rstrip("\n"))
 
+    def start_focused(self):
+        """Starts the game, waits for its final window and gives it the keyboard focus."""
+        self.start()
+        self.wait_for("Opened Window", count=2)
+        wid = self.window()
+        self.xdotool("windowfocus", "--sync", wid)
+        return wid
+
     def stdout(self):
         return "\n".join(self.lines)
 

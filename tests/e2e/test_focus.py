@@ -7,9 +7,7 @@ from harness import Game, check, run
 
 def test(exe):
     with Game(exe) as game:
-        game.start()
-        game.wait_for("Opened Window", count=2)
-        wid = game.window()
+        wid = game.start_focused()
         focused = game.cpu_share()
         check(focused > 0.4, f"focused loop should keep a core busy, used {focused:.2f}")
         game.unfocus()

@@ -17,9 +17,7 @@ def wait_geometry(game, size, timeout=10):
 
 def test(exe):
     with Game(exe) as game:
-        game.start()
-        game.wait_for("Opened Window", count=2)
-        game.xdotool("windowfocus", "--sync", game.window())
+        game.start_focused()
         game.press("F11", hold=0.25)
         game.wait_for("Opened Fullscreen")
         geo = wait_geometry(game, (SCREEN_W, SCREEN_H))

@@ -11,9 +11,7 @@ from harness import Game, check, run
 
 def test(exe):
     with Game(exe) as game:
-        game.start()
-        game.wait_for("Opened Window", count=2)
-        game.xdotool("windowfocus", "--sync", game.window())
+        game.start_focused()
         game.press("F10", hold=0.3)
         deadline = time.time() + 10
         shots = []
