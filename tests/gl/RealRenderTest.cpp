@@ -134,4 +134,31 @@ TEST_F(RealRender, AdditiveBlendingBrightensWhatIsBelow) {
   EXPECT_EQ(At(png, 400, 300), (std::vector<int>{200, 0, 200}));
 }
 
+TEST_F(RealRender, OverscanLeavesAnEqualMarginOnEverySide) {
+  ThisGame.Overscan = 0.2f;
+  auto png = Frame([](MyGame& g) {
+    g.SetCLS(0, 0, 255);
+    g.SetCol(255, 0, 0);
+    g.Rect_UL(0, 0, 800, 600);
+  });
+  ThisGame.Overscan = 0;
+  // A 0.2 overscan shrinks the view by a tenth: 40 pixels on each side at 800x600.
+  const std::vector<int> red = {255, 0, 0}, blue = {0, 0, 255};
+  const struct {
+    int x, y;
+    bool inside;
+  } probes[] = {{30, 300, false}, {50, 300, true}, {769, 300, false}, {749, 300, true},
+                {400, 30, false}, {400, 50, true}, {400, 569, false}, {400, 549, true}};
+  for (const auto& p : probes)
+    EXPECT_EQ(At(png, p.x, p.y), p.inside ? red : blue) << p.x << "," << p.y;
+}
+
+TEST_F(RealRender, AnEmptyListClearsToTheFadingColour) {
+  Frame([](MyGame& g) { g.SetCLS(0, 0, 0); });
+  auto first = Frame([](MyGame& g) { g.FadeCLS(255, 0, 0, 4); });
+  auto second = Frame([](MyGame&) {});
+  EXPECT_NEAR(At(first, 400, 300)[0], 64, 1) << "a quarter of the way";
+  EXPECT_NEAR(At(second, 400, 300)[0], 112, 1) << "a quarter of what was left";
+}
+
 } // namespace
