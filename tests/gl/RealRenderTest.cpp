@@ -16,8 +16,11 @@ class RealRender : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     if (!server.Start("1024x768x24")) return;
-    home = testing::TempDir() + "brimble-render";
-    system(("mkdir -p " + home + "/Data/570").c_str());
+    // Each test runs in a process of its own, often side by side: one home each.
+    char tmpl[] = "/tmp/brimble-render-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    home = tmpl;
+    ASSERT_EQ(system(("mkdir -p " + home + "/Data/570").c_str()), 0);
     WriteFile(home + "/alsoft.conf", "[general]\ndrivers=null\n");
     setenv("ALSOFT_CONF", (home + "/alsoft.conf").c_str(), 1);
     WriteSheet(home + "/Data/570/blocks.png");
@@ -29,6 +32,7 @@ protected:
     if (server.pid <= 0) return;
     ASys.Close();
     server.Stop();
+    EXPECT_EQ(system(("rm -rf " + home).c_str()), 0);
   }
   void SetUp() override {
     if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";
