@@ -15,7 +15,10 @@ int MyGame::Launch(const char* path) {
   home = HomeFromPath(path);
   Begin(GameNumber, "Brimble");
   if (!ASys.HasWindow()) {
-    fprintf(stderr, "Brimble needs a display and none could be opened; to run without one: xvfb-run -a %s\n", path);
+    fprintf(
+        stderr,
+        "Brimble needs a display and none could be opened; to run without one: xvfb-run -a %s\n",
+        path);
     Terminate();
     return 1;
   }

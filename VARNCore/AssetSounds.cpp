@@ -1,25 +1,9 @@
 // The game's sound calls: effect numbers and music names become paths below
 // the data directory, and volumes and pitches are settled before the back end plays.
 #include <algorithm>
-#include <cctype>
 
+#include "AssetNames.h"
 #include "VARNCore.h"
-
-static std::string Slashed(std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
-  return name;
-}
-
-// True when the name ends in the lower-case extension written exactly as given,
-// capitalised or in upper case (".wav", ".Wav", ".WAV").
-static bool HasExtension(const std::string& name, const std::string& lower) {
-  if (name.size() < lower.size()) return false;
-  std::string ending = name.substr(name.size() - lower.size());
-  std::string upper = lower, capital = lower;
-  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-  capital[1] = upper[1];
-  return ending == lower || ending == capital || ending == upper;
-}
 
 void VARNCore::LoadSFX(int n) {
   ASys.Debuglog(fstr("Load SFX   : %i", n));
@@ -34,8 +18,8 @@ void VARNCore::LoadSFX(int n, const std::string& name) {
   ASys.GetWAV(n, fstr(pattern, home.c_str(), GameNum, file.c_str()));
 }
 
-// Plain effects vary their pitch a little. The draw comes from its own
-// clock-seeded generator, so playing a sound never shifts the seeded level sequence.
+// Plain effects vary their pitch a little. The draw comes from the clock
+// generator, so playing a sound never shifts the seeded level sequence.
 void VARNCore::PlaySFX(int n) { ASys.PlayWAV(n, tRnd(0.8f, 1.2f), SFXVol, 0, 0); }
 
 void VARNCore::PlaySFX(int n, float pitch, float vol, float pan, int loop) {

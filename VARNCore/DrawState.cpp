@@ -16,7 +16,6 @@ static float SafeViewScale() { return ViewScale > 0 ? ViewScale : 2.0f / WindowW
 float VARNCore::SizeX() const { return Set(11) * SafeViewScale(); }
 float VARNCore::SizeY() const { return Set(12) * SafeViewScale(); }
 
-
 void VARNCore::ResetDraw() {
   SetSize(1);
   for (int i = 0; i < 8; i++) Set(i) = 255;

@@ -2,7 +2,6 @@
 // update's commands to the renderer.
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 
 #include "VARNCore.h"
@@ -32,9 +31,7 @@ void VARNCore::Begin(int n, const std::string& title) {
   DebugMode = 1;
   ScreenshotToggle = 0;
   ScreenshotMode = 0;
-  size_t len = std::min(title.size(), static_cast<size_t>(TitleChars - 1));
-  memcpy(GameTitle, title.data(), len);
-  GameTitle[len] = 0;
+  CopyText(GameTitle, title);
   ASys.SysInit(GameTitle);
   SeedRnd();
   // Until the first render the view is the window's own 800 by 600.
@@ -50,6 +47,13 @@ void VARNCore::Terminate() {
   printf("Farewell happy gamer\n");
   printf("-=-=-=-=-=-=-=-=-\n\n");
   fflush(stdout);
+}
+
+// A new game number restarts the clock and re-keys the scrambler.
+void VARNCore::SetNum(int n) {
+  GameStartTime = ClockNow();
+  GameNum = n;
+  Rescramble();
 }
 
 int VARNCore::GetNum() { return GameNum; }

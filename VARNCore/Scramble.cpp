@@ -45,17 +45,8 @@ std::string Escape(const std::string& data) {
 } // namespace
 
 // Restarts the clock (Mills counts from 0 again) under a new game number.
-void VARNCore::SetNum(int n) {
-  GameStartTime =
-      static_cast<int>(static_cast<uint32_t>(GameStartTime) + static_cast<uint32_t>(Mills()));
-  GameNum = n;
-  Rescramble();
-}
-
 void VARNCore::SetKeyword(const std::string& keyword) {
-  size_t len = std::min(keyword.size(), static_cast<size_t>(KeywordChars - 1));
-  memcpy(GameKey, keyword.data(), len);
-  GameKey[len] = 0;
+  CopyText(GameKey, keyword);
   Rescramble();
 }
 

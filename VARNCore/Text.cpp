@@ -1,7 +1,5 @@
 // Bitmap-font text: one image command per character, frame = code - 32,
 // advanced by the font's width table.
-#include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "FontWidths.h"
@@ -11,12 +9,9 @@
 static int GlyphFrame(char ch) { return static_cast<signed char>(ch) - 32; }
 static bool HasWidth(int f) { return f >= 0 && f < static_cast<int>(std::size(fontw)); }
 
-// The current horizontal size: 1 after ResetDraw.
-static float TextScale() { return ASys.DrawSet[11] * ViewScale; }
-
 float VARNCore::StringWidth(char ch) {
   int f = GlyphFrame(ch);
-  return HasWidth(f) ? (fontw[f] - 1) * TextScale() : 0;
+  return HasWidth(f) ? (fontw[f] - 1) * SizeX() : 0;
 }
 
 float VARNCore::CharWidth(char ch) { return StringWidth(ch); }
@@ -30,7 +25,7 @@ float VARNCore::StringWidth(const std::string& s) {
 // The pen starts a space's advance on from the aligned start point; each glyph
 // moves it on by its width less one. Rotation turns the whole line.
 void VARNCore::Text(float x, float y, const std::string& s, float align, float) {
-  float sc = TextScale(), r = ASys.DrawSet[8];
+  float sc = SizeX(), r = ASys.DrawSet[8];
   float back = StringWidth(s) * 0.5f * align;
   float step_x = Sin(r + 90), step_y = -Cos(r + 90);
   float px = x + Sin(r - 90) * back + step_x * (fontw[0] - 1) * sc;
@@ -56,7 +51,7 @@ void VARNCore::Text(float x, float y, float v, float align, float) {
 // One character is aligned by its own unscaled width and starts half a space on.
 void VARNCore::Text(float x, float y, char ch, float align, float) {
   int f = GlyphFrame(ch);
-  float sc = TextScale(), r = ASys.DrawSet[8];
+  float sc = SizeX(), r = ASys.DrawSet[8];
   float w = HasWidth(f) ? fontw[f] - 0.5f : 0;
   float half_space = (fontw[0] - 1) * sc * 0.5f;
   float px = x + Sin(r - 90) * w * align + Sin(r + 90) * half_space;

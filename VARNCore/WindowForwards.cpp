@@ -1,8 +1,5 @@
 // The core's window, pixel-buffer, screenshot and title requests, passed on to
 // the back end. Lines and points take colour 1 of the drawing state.
-#include <algorithm>
-#include <cstring>
-
 #include "VARNCore.h"
 
 void VARNCore::SetWindow(int w, int h) {
@@ -40,9 +37,7 @@ void VARNCore::CopyBuffer() { ASys.GrabBuffer(); }
 
 // The window's caption keeps the title the framework started with.
 void VARNCore::SetTitle(const std::string& t) {
-  size_t len = std::min(t.size(), sizeof GameTitle - 1);
-  memcpy(GameTitle, t.data(), len);
-  GameTitle[len] = 0;
+  CopyText(GameTitle, t);
   Rescramble();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "SoundShared.h"
 #include "VARNSys.h"
 
 static FILE* MyOpenFile = nullptr;
@@ -14,6 +15,12 @@ static std::string WritingPath; // real name of the file being written, "" when 
 unsigned char* OutBuf = nullptr;
 
 static std::string TempName(const std::string& path) { return path + ".tmp"; }
+
+// Byte k of v holds its bits 8k to 8k + 7, whatever the machine's byte order.
+static void LittleEndian(int v, unsigned char* out) {
+  uint32_t u = static_cast<uint32_t>(v);
+  for (int k = 0; k < 4; k++) out[k] = static_cast<unsigned char>((u >> (8 * k)) & 255);
+}
 
 void VARNSys::CloseFile_Sys() {
   if (!FileOpen) return;
@@ -52,8 +59,9 @@ int VARNSys::ReadFile_Sys(const std::string& path) {
 
 void VARNSys::WriteInt_Sys(int v) {
   if (!FileOpen) return;
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int k = 0; k < 4; k++) fputc(static_cast<int>((u >> (8 * k)) & 255), MyOpenFile);
+  unsigned char b[4];
+  LittleEndian(v, b);
+  for (unsigned char c : b) fputc(c, MyOpenFile);
 }
 
 void VARNSys::WriteByte_Sys(char c) {
@@ -72,8 +80,8 @@ void VARNSys::WriteString_Sys(const std::string& text) {
 
 void VARNSys::BulkInt_Sys(int v) {
   if (!OutBuf || OutBufTo > OutBufLimit) return;
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int k = 0; k < 4; k++) OutBuf[OutBufTo++] = static_cast<unsigned char>((u >> (8 * k)) & 255);
+  LittleEndian(v, OutBuf + OutBufTo);
+  OutBufTo += 4;
 }
 
 void VARNSys::BulkWrite_Sys() {
@@ -83,13 +91,9 @@ void VARNSys::BulkWrite_Sys() {
 
 void VARNSys::BulkClear_Sys() { OutBufTo = 0; }
 
-int VARNSys::ReadInt_Sys() {
-  if (!FileOpen) return 0;
-  unsigned char b[4];
-  if (fread(b, 1, 4, MyOpenFile) != 4) return NothingRead;
-  uint32_t u = b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-  return static_cast<int>(u);
-}
+// Data files and WAV files share one integer reader.
+int VARNSys::ReadInt_Sys() { return FileOpen ? readInt(MyOpenFile) : 0; }
+int VARNSys::ReadIntb_Sys() { return ReadInt_Sys(); }
 
 int VARNSys::ReadByte_Sys() {
   if (!FileOpen) return 0;

@@ -1,5 +1,6 @@
 // Streamed music: one piece at a time, WAV or Ogg Vorbis, through the four
 // music buffers queued in a ring on the music source.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -96,7 +97,7 @@ static void Refill(int type) {
     MusicBufferTick = -3;
     MusicSet.Ring = 0;
   }
-  std::vector<short> block(type == MusicWav ? MusicWavBlock / 2 : MusicOggSamples);
+  static std::vector<short> block(std::max(MusicWavBlock / 2, MusicOggSamples));
   bool atEnd = false;
   int bytes = type == MusicWav ? ReadWavBlock(block, atEnd) : ReadOggBlock(block, atEnd);
   if (bytes > 0) QueueBlock(block.data(), bytes);
@@ -194,7 +195,6 @@ void VARNSys::BufferMusic_Ogg_Sys() { Refill(MusicOgg); }
 
 void VARNSys::HandleMusicSys() {
   if (!ALctx) return;
-  if (MusicSet.Type == MusicWav) Refill(MusicWav);
-  if (MusicSet.Type == MusicOgg) Refill(MusicOgg);
+  if (MusicSet.Type > 0) Refill(MusicSet.Type);
   ApplyMusicSettings();
 }

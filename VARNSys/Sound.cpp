@@ -21,11 +21,6 @@ static std::array<int, SoundSources> ALsourcebuffer = [] {
 }();
 static int ALChannel = 0;
 
-static int FromLittleEndian(const unsigned char* b) {
-  uint32_t u = b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-  return static_cast<int>(u);
-}
-
 const char* readTag(FILE* f) {
   static char tag[5];
   if (fread(tag, 1, 4, f) != 4) return "";
@@ -35,7 +30,9 @@ const char* readTag(FILE* f) {
 
 int readInt(FILE* f) {
   unsigned char b[4];
-  return fread(b, 1, 4, f) == 4 ? FromLittleEndian(b) : NothingRead;
+  if (fread(b, 1, 4, f) != 4) return NothingRead;
+  return static_cast<int>(b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) |
+                          (uint32_t(b[3]) << 24));
 }
 
 int readShort(FILE* f) {
@@ -119,6 +116,12 @@ static void FreeEffectSources(int n) {
   ALCheck("Source->Buffer Error %i");
 }
 
+static void DeleteEffectBuffer(int n) {
+  if (ALbufferActive[n] != 1) return;
+  alDeleteBuffers(1, &ALbuffer[n]);
+  ALbufferActive[n] = 0;
+}
+
 static void UploadEffect(int n, const WavFormat& format, const std::vector<unsigned char>& data) {
   int size = static_cast<int>(data.size());
   int* info = SFXData[n];
@@ -158,10 +161,7 @@ void VARNSys::GetWAV(int n, const char* path) {
   }
   alGetError();
   FreeEffectSources(n);
-  if (ALbufferActive[n] == 1) {
-    alDeleteBuffers(1, &ALbuffer[n]);
-    ALbufferActive[n] = 0;
-  }
+  DeleteEffectBuffer(n);
   ALCheck("Delete Buffer Error %i");
   alGenBuffers(1, &ALbuffer[n]);
   ALbufferActive[n] = ALCheck("Generate Buffer Error %i") == AL_NO_ERROR ? 1 : 0;
@@ -191,23 +191,7 @@ void VARNSys::PlayWAV(int n, float pitch, float volume, float pan, int loop) {
 void VARNSys::ReleaseSounds() {
   alGetError();
   for (int s = 0; s < MusicSource; s++) DetachSource(s);
-  for (int n = 0; n < SoundSlots; n++) {
-    if (ALbufferActive[n] != 1) continue;
-    alDeleteBuffers(1, &ALbuffer[n]);
-    ALbufferActive[n] = 0;
-  }
+  for (int n = 0; n < SoundSlots; n++) DeleteEffectBuffer(n);
   ALChannel = 0;
   ALCheck("Delete Buffer Error %i");
-}
-
-// The same reader as the WAV parser's, fed from the open data file; with no file
-// open every byte reads as 0, so the result is 0.
-int VARNSys::ReadIntb_Sys() {
-  unsigned char b[4];
-  for (int k = 0; k < 4; k++) {
-    int c = ReadByte_Sys();
-    if (c < 0) return NothingRead;
-    b[k] = static_cast<unsigned char>(c);
-  }
-  return FromLittleEndian(b);
 }

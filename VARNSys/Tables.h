@@ -3,12 +3,12 @@
 #pragma once
 
 // Draw commands
-constexpr int DrawRecordSize = 30;      // doubles per draw command
-constexpr int DrawListDoubles = 500000; // 4,000,000 bytes
-constexpr int DrawListRecords = 16666;  // whole records that fit in DrawList
-constexpr int DrawRRecords = 50000;     // renderer's copy
-constexpr int DrawSetSize = 50;         // floats of drawing state
-constexpr int FadeDivisor = 27;         // DrawSet entry: clear-colour fade divisor
+constexpr int DrawRecordSize = 30;                                // doubles per draw command
+constexpr int DrawListDoubles = 500000;                           // 4,000,000 bytes
+constexpr int DrawListRecords = DrawListDoubles / DrawRecordSize; // 16,666 whole records
+constexpr int DrawRRecords = 50000;                               // renderer's copy
+constexpr int DrawSetSize = 50;                                   // floats of drawing state
+constexpr int FadeDivisor = 27; // DrawSet entry: clear-colour fade divisor
 
 // Asset slots
 constexpr int ImageSlots = 105;
@@ -49,8 +49,6 @@ constexpr int ClockJump = 10000;
 // Game
 constexpr int GameNumber = 570;
 constexpr int SettingCount = 200;
-constexpr int GameVarCount = 1024;
-constexpr int ScoreTableSize = 22000;
 constexpr int CreditLines = 2048;
 
 // Sound effects and music

@@ -173,6 +173,13 @@ extern int DebugMessages;
 
 void error_callback(int code, const char* description);
 
+// Copies text into a fixed buffer, cut to fit and always terminated.
+template <size_t N> void CopyText(char (&to)[N], const std::string& from) {
+  size_t n = from.size() < N - 1 ? from.size() : N - 1;
+  from.copy(to, n);
+  to[n] = 0;
+}
+
 // Sound effects and music: the stream's settings, the master music gain and
 // what each effect slot holds.
 struct MusicState {

@@ -26,9 +26,7 @@ static void ClearTables() {
 }
 
 void VARNSys::SysInit(const char* title) {
-  size_t n = strnlen(title, TitleChars - 1);
-  memcpy(GameTitleSys, title, n);
-  GameTitleSys[n] = 0;
+  CopyText(GameTitleSys, title);
   FlushKeys();
   VirtualWidth = 800.0f;
   VirtualScale = 1.0f;
