@@ -332,7 +332,9 @@ class DeviceInputTest : public InputFixture {
 protected:
   static void SetUpTestSuite() {
     if (!server.Start()) return;
-    std::string conf = testing::TempDir() + "input_test_alsoft.conf";
+    // One file a process: the tests run side by side.
+    std::string conf =
+        testing::TempDir() + "input_test_alsoft_" + std::to_string(getpid()) + ".conf";
     FILE* file = fopen(conf.c_str(), "w");
     if (!file) return;
     fputs("[general]\ndrivers=null\n", file);
@@ -343,6 +345,7 @@ protected:
   static void TearDownTestSuite() {
     if (window) ASys.Close();
     server.Stop();
+    if (getenv("ALSOFT_CONF")) remove(getenv("ALSOFT_CONF"));
   }
   void SetUp() override {
     if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";

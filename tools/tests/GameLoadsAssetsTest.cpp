@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "MyGame.h"
 
@@ -13,7 +14,10 @@ namespace {
 class GameLoadsAssets : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    static const std::string conf = std::string(GAME_HOME) + "/asset-test-alsoft.conf";
+    // Tests run side by side in processes of their own: a file each, so none reads
+    // another's half-written one.
+    static const std::string conf =
+        std::string(GAME_HOME) + "/asset-test-alsoft-" + std::to_string(getpid()) + ".conf";
     FILE* f = fopen(conf.c_str(), "w");
     ASSERT_NE(f, nullptr);
     fputs("[general]\ndrivers=null\n", f);
@@ -25,7 +29,10 @@ protected:
     for (int& frames : ASys.iFrames) frames = -1;
     ASys.OpenAudio();
   }
-  static void TearDownTestSuite() { ASys.CloseAudio(); }
+  static void TearDownTestSuite() {
+    ASys.CloseAudio();
+    remove(getenv("ALSOFT_CONF"));
+  }
 
   // True when some pixel of frame f's sprite is not see-through.
   static bool FrameHasInk(int slot, int f) {
