@@ -27,24 +27,28 @@ int MyGame::Launch(const char* path) {
   SetKeyword("Kvi o9zee1UWx vxr i8ek evT P9Wydl jG9 q8ek 0f the S0CK5 are in paIRs");
   Smooth(0);
   for (int i = 0; i < SettingCount; i++) Setting[i] = 0;
-  Setting[0] = 7;
-  Setting[1] = 7;
-  Setting[10] = 1;
-  Setting[101] = 2;
+  Setting[SetSfxVolume] = 7;
+  Setting[SetMusicVolume] = 7;
+  Setting[SetInvertStickY] = 1;
+  Setting[SetBoard] = 2;
   KeyDefaults();
-  DebugMode = Setting[22];
-  LoadTo = 0;
-  GameMode = 0;
+  Load();
+  AddDefaultCredits();
+  DebugMode = Setting[SetDebugStats];
+  LoadTo = 1;
+  GameMode = ModeTitle;
   Difficulty = 0;
   MenuPhase = 0;
-  SubScreen = 0;
+  SubScreen = ScreenNone;
   TitleZoom = 1.0f;
+  FlushGame();
   NextUpdate = 0;
   NextRender = 0;
   PanelOffset = 0;
   PanelPage = 0;
   PanelTimer = 0;
   OnlineValid = 0;
+  Save();
   GameLoop();
   return 0;
 }
@@ -52,6 +56,8 @@ int MyGame::Launch(const char* path) {
 void MyGame::GameLoop() {
   GameBreak = 0;
   while (GameBreak == 0) KeepAlive();
+  // A save still in progress is finished before the framework closes.
+  while (SaveStep > 0) SaveBit();
   Terminate();
 }
 
@@ -76,16 +82,16 @@ bool IdleDue(int now, int& next) {
 }
 
 void MyGame::KeepAlive() {
-  SFXVol = Setting[0] / 10.0f;
-  MusicVol = Setting[1] / 10.0f;
-  Overscan = Setting[20] / 50.0f;
+  SFXVol = Setting[SetSfxVolume] / 10.0f;
+  MusicVol = Setting[SetMusicVolume] / 10.0f;
+  Overscan = Setting[SetOverscan] / 50.0f;
   if (Active == 1) {
     if (FocusedDue(Mills(), NextUpdate)) Update();
     if (FocusedDue(Mills(), NextRender)) Render();
     if (PauseOn == 0) MusicHandler();
   }
   if (Active <= 0) {
-    if (IdleDue(Mills(), NextUpdate)) PollInput(Setting[10]);
+    if (IdleDue(Mills(), NextUpdate)) PollInput(Setting[SetInvertStickY]);
     if (IdleDue(Mills(), NextRender)) Render();
     Rest(IdleStep);
   }

@@ -4,33 +4,134 @@
 
 #include <string>
 
+#include "GameDefs.h"
 #include "VARNCore.h"
+
+using GameRecord = float[RecordFields];
 
 class MyGame : public VARNCore {
 public:
   MyGame() {}
   ~MyGame() {}
 
-  int GameVersion;
-  int BoardCount;
-  int Setting[SettingCount];
-  int GameMode, Difficulty, MenuPhase, SubScreen;
-  float TitleZoom;
-  int NextUpdate, NextRender;
-  int PanelOffset, PanelPage, PanelTimer, OnlineValid;
-  int PauseOn;
-  int SaveStep;
-  float TickFactor;
-  int PreviousTime, CurrentTime;
-  float ViewW, ViewH;
-  std::string CreditLine[CreditLines];
-
   // --- start-up and main loop ---
+  int GameVersion;
+  int BoardCount; // score boards sent and parsed
+  int Setting[SettingCount];
+  int NextUpdate, NextRender;
   int Launch(const char* path);
   void GameLoop();
   void KeepAlive();
+
+  // --- update, dispatch and the end of a game ---
+  int GameMode, Difficulty, MenuPhase, SubScreen;
+  float TickFactor; // time since the last update in 60 Hz ticks
+  int PreviousTime, CurrentTime;
+  int PointerHeld, PointerStarted;
+  int PauseOn, PauseSel;
+  int EndFlag, EndKind;
+  float EndTimer;
+  float GameVar[GameVarCount];
+  float ViewW, ViewH;
   void Update();
   void Render();
+  void LoopTarget();
+  void LoadGame();
+  void FlushGame();
+  void EndGame(int kind);
+  void Ingame();
+  void DrawEndBanner();
+
+  // --- asset loader and loading screen ---
+  void Loader();
+  void LoadingScreen();
+
+  // --- particles, star field and menu background ---
+  GameRecord Particles[ParticleRecords];
+  GameRecord Stars[StarRecords];
+  int StarCount;
+  void ThrowParticle(float x, float y, float hue, int row, int kind, float direction, float speed);
+  void DoParticles();
+  void ResetStars(int count);
+  void StarfieldScroll(float dx, float dy);
+  void MakePlatBG();
+  void AddPlatBG();
+
+  // --- title menu and difficulty list ---
+  int MenuSel;
+  float TitleZoom;
+  float DiffListY;
+  int GearAngle;
+  void DoMenu();
+  void Menu_Background();
+  void Menu_Start();
+  void Menu_Default(const std::string& items, const std::string& notes);
+  void LoadMenu();
+
+  // --- pause screen ---
+  int PauseSlide, PauseIdle;
+  void PauseMenu();
+
+  // --- level map and generation ---
+  GameRecord Map[MapStoredRows * MapColumns];
+  void Put(int column, int row, int code);
+  int isAt(int column, int row);
+  int isSolid(int column, int row);
+  void GetLev();
+  std::string LevelName();
+
+  // --- game tick ---
+  GameRecord Bullets[BulletRecords];
+  float CamX, CamY, CamTargetX, CamTargetY, CamDX, CamDY, CamPrevX, CamPrevY;
+  void DoGame();
+  void Gimme(int points);
+  void Gimme(int points, float x, float y);
+  void Gimme(int points, float x, float y, float hue);
+  void Shoot(float x, float y, float vx, float vy);
+  void Scroll(float divisor);
+
+  // --- score tables and score display ---
+  int ScoreTable[ScoreEntries];
+  int OnlineScore[ScoreEntries];
+  char OnlineName[ScoreEntries][OnlineNameChars];
+  int OnlineValid;
+  int PanelOffset, PanelPage, PanelTimer;
+  void HandleDefaultScoreboards();
+  void DisplayScoreboard();
+  void DefaultScoreDisplay(int hearts);
+
+  // --- settings file, save file and online exchange ---
+  int SaveStep, SaveSum;
+  int NamePrompt, NamePromptDone;
+  void Load();
+  void Save();
+  void SaveBit();
+  void SendScores(int quiet);
+
+  // --- options screen ---
+  int OptionY, OptionRow, OptionSel, OptionScroll, DragY;
+  void Options();
+  void OptionsList();
+  void AddOptionLabel(const std::string& caption);
+  int AddLinearOption(int setting, int frame, const std::string& caption, int max);
+  int AddToggleOption(int setting, int frame, const std::string& caption, const std::string& text0,
+                      const std::string& text1);
+
+  // --- name entry ---
+  std::string ShowName();
+  void EnterYourName();
+
+  // --- credits ---
+  std::string CreditLine[CreditLines];
+  int CreditCount;
+  float CreditScroll, CreditPhase;
+  void AddCredits(const std::string& line);
+  void AddDefaultCredits();
+  void Credits();
+
+  // --- key redefinition ---
+  int RedefRow, RedefCol;
+  void RedefineKeys();
 
   // --- key bindings and latches ---
   // A screen acts on an input only while its latch is 0 and clears it on release.

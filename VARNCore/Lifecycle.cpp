@@ -14,11 +14,13 @@ int iBump = 0;
 float ViewScale = 0;
 
 // Milliseconds of a steady clock, kept in 32 bits; differences wrap safely.
-static int ClockNow() {
+static int SteadyClock() {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
   return static_cast<int>(static_cast<uint32_t>(ms.count()));
 }
+
+int (*ClockNow)() = SteadyClock;
 
 void VARNCore::Begin(int n, const std::string& title) {
   printf("\n-=-=-=-=-=-=-=-=-\n");

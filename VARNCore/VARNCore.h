@@ -332,6 +332,8 @@ extern int DebugToggle, ScreenshotToggle;
 extern int rw2, rh2;
 extern int iBump;
 extern float ViewScale;
+// The clock Mills counts from; tests put a settable clock here.
+extern int (*ClockNow)();
 
 // Copies the drawing state into the command whose first value is DrawList[base].
 void Getdef(int base);

@@ -1,0 +1,160 @@
+// The game's table sizes and the names of every numbered position it reads:
+// settings, game variables, modes, screens, keys, latches, slots and record fields.
+#pragma once
+
+#include "Tables.h"
+
+// --- table sizes ---
+constexpr int GameVarCount = 1024;
+constexpr int RecordFields = 10; // floats in a map cell, bullet, particle or star
+constexpr int MapColumns = 1024;
+constexpr int MapRows = 12;       // rows the level uses; row 11 is the ground
+constexpr int MapStoredRows = 24; // the drawing pass reads rows 0 to 23
+constexpr int BulletRecords = 50;
+constexpr int ParticleRecords = 260;
+constexpr int ParticlesUsed = 256;
+constexpr int StarRecords = 260;
+constexpr int ScoreEntries = 22000;
+constexpr int BoardStride = 20; // score-table entries per board
+constexpr int OnlineNameChars = 16;
+constexpr int CreditFillable = 1024;
+constexpr int LoadSteps = 81;
+
+// --- persistent settings: 0-99 in Settings.sav, 100-199 in the save file ---
+enum SettingSlot {
+  SetSfxVolume = 0,     // 0..10
+  SetMusicVolume = 1,   // 0..10
+  SetInvertStickY = 10, // 1 inverts the thumbsticks' y
+  SetSwapButtons = 13,  // 1 swaps confirm and back on the title row
+  SetOverscan = 20,     // 0..10
+  SetDebugStats = 22,   // statistics line
+  SetMotionReduction = 23,
+  SetIdDate = 24, // user identity: date, time, random number, check
+  SetIdTime = 25,
+  SetIdRandom = 26,
+  SetIdCheck = 27,
+  SetNameFirst = 50, // twelve name cells, two per setting, to 55
+  SetNameLast = 55,
+  SetGamesStarted = 100,
+  SetBoard = 101,    // highlighted difficulty and score board, 1..4
+  SetCopyDate = 124, // the identity's copy in the save file
+  SetCopyTime = 125,
+  SetCopyRandom = 126,
+  SetCopyCheck = 127,
+};
+
+// --- game variables (floats) ---
+enum GameVarSlot {
+  GvColumn = 1, // player's cell
+  GvRow = 2,
+  GvFracX = 3, // player's fraction of a cell, -0.5..0.5
+  GvFracY = 4,
+  GvScreenX = 8, // player's screen x and screen y less 20, last tick
+  GvScreenY = 9,
+  GvSpeedY = 14,  // tenths of a cell per tick, negative is up
+  GvCamLeft = 18, // the camera never scrolls left of this
+  GvScore = 50,
+  GvHealth = 51, // 4 at start, -1 dead
+  GvShownScore = 52,
+  GvHurt = 56, // ticks the player cannot be hit
+  GvLevel = 57,
+  GvLength = 67,   // level length in columns
+  GvIntro = 68,    // level intro timer
+  GvScenery = 100, // sprite k: frame at 100 + 10k, x at 101 + 10k
+};
+
+// --- modes and screens ---
+enum GameModeId { ModeTitle = 0, ModeBackToTitle = 1, ModeInGame = 10, ModeStartGame = 11 };
+enum SubScreenId {
+  ScreenNone = 0,
+  ScreenOptions = 1,
+  ScreenCredits = 2,
+  ScreenRedefine = 3,
+  ScreenName = 4,
+};
+enum DifficultyId { DiffEasy = 1, DiffNormal = 2, DiffHard = 3, DiffRandom = 4 };
+enum EndKindId { EndQuit = -1, EndNone = 0, EndGameOver = 1 };
+
+// --- virtual keys and the fixed buttons the game reads ---
+enum VirtualKey {
+  VkUp = 0,
+  VkRight = 1,
+  VkDown = 2,
+  VkLeft = 3,
+  VkStart = 8,
+  VkBack = 9,
+  VkButton1 = 10,
+  VkButton2 = 11,
+  VkButton3 = 12,
+  VkButton4 = 13,
+};
+constexpr int FixedEnter = 98; // PlayKey codes
+constexpr int FixedEscape = 99;
+constexpr float KeyPressed = 0.5f;  // a virtual key above this is pressed
+constexpr float KeyReleased = 0.3f; // ... and below this released
+
+// --- input latches: KeyLock and TouchLock entries ---
+enum LatchSlot {
+  LockVertical = 0,    // up/down; the name entry's repeat countdown
+  LockHorizontal = 1,  // left/right of the name entry and pause
+  LockRowPress = 2,    // a row's press or the options drag; the name entry's repeat delay
+  LockStep = 5,        // title and list stepping, sliders; 50 under the end banner
+  LockRepeatDelay = 6, // the difficulty list's auto-repeat delay
+  LockConfirm = 10,
+  LockBack = 11,
+  LockPanelPage = 13,
+  LockLeave = 15,   // leaving the credits or options
+  LockCapture = 66, // key redefinition capture state
+  LockPause = 98,
+  LockEscape = 99,
+  TouchList = 0,    // TouchLock: the difficulty list's click
+  TouchPointer = 1, // TouchLock: pointer t at TouchPointer + t
+};
+
+// --- image slots ---
+enum ImageSlot {
+  ImgPlayer = 0,
+  ImgLevel = 1,
+  ImgScenery = 5,
+  ImgIcons = 50,
+  ImgFont = 51,
+  ImgOptionIcons = 52,
+  ImgMenuBack = 53,
+  ImgLogo = 54,
+  ImgParticles = 55,
+  ImgMenuBG = 56,
+  ImgMenuFront = 57,
+  ImgEmblem = 60,
+};
+
+// --- sound effects ---
+enum SoundId {
+  SfxBounce = 1, // 1 to 3
+  SfxShot = 4,   // 4 to 6
+  SfxPickup = 7,
+  SfxFall = 8,
+  SfxSquash = 10, // 10 to 14
+  SfxHit = 15,    // 15 and 16
+  SfxHeart = 17,  // 17 and 18
+  SfxHealth = 19,
+  SfxTitle = 95,
+  SfxConfirm = 98,
+  SfxCursor = 99,
+};
+
+// --- record fields ---
+enum MapCellField { CellCode = 0, CellFire = 5, CellBob = 6, CellAnim = 7 };
+enum BulletField { BulKind = 0, BulX = 1, BulY = 2, BulVX = 3, BulVY = 4, BulArm = 7 };
+enum ParticleField {
+  PartKind = 0, // 0 free, 1 drifting, 2 falling, 3 bouncing, 4 slowing, 99 number
+  PartX = 1,
+  PartY = 2,
+  PartVX = 3,
+  PartVY = 4,
+  PartRot = 5,
+  PartSpin = 6, // kind 3: the floor it bounces on
+  PartAlpha = 7,
+  PartHue = 8,
+  PartFrame = 9, // kind 99: the number shown
+};
+enum StarField { StarFrame = 0, StarX = 1, StarY = 2, StarSpeed = 3 };

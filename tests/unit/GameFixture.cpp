@@ -1,0 +1,4 @@
+#include "GameFixture.h"
+
+MyGame PristineGame;
+int GameFixture::Now = 0;
