@@ -67,6 +67,7 @@ public:
   void Menu_Start();
   void Menu_Default(const std::string& items, const std::string& notes);
   void LoadMenu();
+  void TitleFooter(); // the short line under both title phases
 
   // --- pause screen ---
   int PauseSlide, PauseIdle;

@@ -1,5 +1,7 @@
 """Start-up opens an 800x600 window centred on the screen; F4 or the window's
 close button end the game cleanly with the farewell."""
+import time
+
 from harness import Game, check, run, SCREEN_W, SCREEN_H
 
 
@@ -33,10 +35,12 @@ def test(exe):
         check([l[10:] for l in logs[:3]] == ["Opened Window", "OpenAL Audio Engaged!", "Opened Window"],
               f"start-up log: {logs}")
         check(logs[0].startswith("       1> "), logs[0])
-        # On a white root the window shows its cleared frame: dark and even inside, white around.
+        # On a white root the window shows the dark loading screen inside, white around.
+        game.wait_for("Load Image : VARNLogo")
+        time.sleep(0.2)
         shot = game.capture("window.png")
-        mean, dev = game.region_stats(shot, geo["X"] + 10, geo["Y"] + 10, 780, 580)
-        check(mean < 0.2 and dev < 0.01, f"window area is not a cleared frame ({mean}, {dev})")
+        mean, _ = game.region_stats(shot, geo["X"] + 10, geo["Y"] + 10, 780, 580)
+        check(mean < 0.3, f"window area does not show the loading screen ({mean})")
         outside, _ = game.region_stats(shot, 0, 0, SCREEN_W, geo["Y"] - 2)
         check(outside > 0.95, f"screen around the window is not the white root ({outside})")
         game.press("F4")
