@@ -83,10 +83,10 @@ protected:
     auto n = std::filesystem::file_size(Path(name), error);
     return error ? -1 : static_cast<long>(n);
   }
-  int IntAt(const std::string& name, int offset) const {
-    std::string b = Bytes(name).substr(offset, 4);
+  int IntAt(const std::string& name, int offset) const { return IntIn(Bytes(name), offset); }
+  static int IntIn(const std::string& bytes, int offset) {
     uint32_t v = 0;
-    for (int k = 3; k >= 0; k--) v = (v << 8) | static_cast<unsigned char>(b[k]);
+    for (int k = 3; k >= 0; k--) v = (v << 8) | static_cast<unsigned char>(bytes.at(offset + k));
     return static_cast<int>(v);
   }
   void SetIntAt(const std::string& name, int offset, int v) const {
@@ -170,9 +170,10 @@ TEST_F(SaveFileTest, SumsInTheWrittenSaveFile) {
     EXPECT_EQ(IntAt(SaveFile, ValueOffset(20)), c.value);
     EXPECT_EQ(IntAt(SettingsFile, 4 * SetIdCheck), 10);
   }
-  EXPECT_EQ(IntAt(SaveFile, 412), 0);
-  for (int b = 1; b < 594; b++) ASSERT_EQ(IntAt(SaveFile, 564 + 152 * b), 0) << b;
-  EXPECT_EQ(IntAt(SaveFile, 90784), 0);
+  std::string bytes = Bytes(SaveFile);
+  EXPECT_EQ(IntIn(bytes, 412), 0);
+  for (int b = 1; b < 594; b++) ASSERT_EQ(IntIn(bytes, 564 + 152 * b), 0) << b;
+  EXPECT_EQ(IntIn(bytes, 90784), 0);
 }
 
 TEST_F(SaveFileTest, FirstRunCreatesAnIdentity) {
