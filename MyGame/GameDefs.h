@@ -158,3 +158,29 @@ enum ParticleField {
   PartFrame = 9, // kind 99: the number shown
 };
 enum StarField { StarFrame = 0, StarX = 1, StarY = 2, StarSpeed = 3 };
+
+// --- settings file, save file and online exchange ---
+constexpr int FileSettings = 100; // Setting[0..99] live in Settings.sav, the rest in the save file
+constexpr int BindingSlots = 64;  // binding slots written per virtual key
+constexpr int NameCodeBits = 0x3F3F; // the two six-bit name codes a name setting holds
+constexpr int ScoreBlock = 37;       // a block sum follows every score index p with p % 37 == 1
+constexpr int ScoreBlockEnd = 1;
+constexpr int SaveChunk = 1100; // score values per save step
+enum SaveStepId {
+  SaveRequested = 1,
+  SaveOpenSettings = 2,
+  SaveSettingsValues = 3,
+  SaveBindingsFirst = 10, // one virtual key a step, to 25
+  SaveBindingsLast = 25,
+  SaveCloseSettings = 27,
+  SaveOpenScores = 29,
+  SaveScoreHead = 30,
+  SaveScoresFirst = 31, // score chunks, to 59
+  SaveScoresLast = 59,
+  SaveFinish = 61,
+};
+enum BoardScoreSlot { BestScoreSlot = 0, LatestScoreSlot = 5 }; // within a board's 20 entries
+constexpr int OnlineBlockFields = 22;                           // reply fields per board
+constexpr int OnlineEntries = 5;
+constexpr int OnlineNameKept = 12;
+constexpr int ReplyShortest = 11; // shorter replies carry no tables

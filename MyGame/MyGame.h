@@ -103,6 +103,7 @@ public:
 
   // --- settings file, save file and online exchange ---
   int SaveStep, SaveSum;
+  int SaveAgain; // a save was asked for while one was being written
   int NamePrompt, NamePromptDone;
   void Load();
   void Save();

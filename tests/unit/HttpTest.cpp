@@ -1,17 +1,10 @@
 // The HTTP client against a stand-in score server on 127.0.0.1 (http_server.py
 // beside this file), started for this suite on free ports.
-#include <arpa/inet.h>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "LoopbackServer.h"
 #include "MyGame.h"
 
 namespace {
@@ -21,40 +14,15 @@ const char Loopback[] = "127.0.0.1";
 class HttpTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    std::string here = __FILE__;
-    std::string script = here.substr(0, here.find_last_of('/')) + "/http_server.py";
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM); // a test run that dies takes the server with it
-      dup2(fds[1], 1);
-      close(fds[0]);
-      close(fds[1]);
-      execlp("python3", "python3", script.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
+    if (Server.Start("http_server.py", "", 2)) {
+      Port = Server.ports[0];
+      ResetPort = Server.ports[1];
     }
-    close(fds[1]);
-    FILE* in = fdopen(fds[0], "r");
-    if (pid > 0 && in && fscanf(in, "%d %d", &Port, &ResetPort) == 2) {
-      ServerPid = pid;
-    } else if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-    if (in) fclose(in);
   }
-
-  static void TearDownTestSuite() {
-    if (ServerPid <= 0) return;
-    kill(ServerPid, SIGTERM);
-    waitpid(ServerPid, nullptr, 0);
-    ServerPid = -1;
-  }
+  static void TearDownTestSuite() { Server.Stop(); }
 
   void SetUp() override {
-    if (ServerPid <= 0) GTEST_SKIP() << "python3 could not start the loopback server";
+    if (Server.pid <= 0) GTEST_SKIP() << "python3 could not start the loopback server";
     HttpPort = Port;
     ASys.URLGrabbed = "previous";
   }
@@ -67,23 +35,11 @@ protected:
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
-  static int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-  }
-
-  static pid_t ServerPid;
+  static LoopbackServer Server;
   static int Port, ResetPort;
 };
 
-pid_t HttpTest::ServerPid = -1;
+LoopbackServer HttpTest::Server;
 int HttpTest::Port = 0;
 int HttpTest::ResetPort = 0;
 
@@ -137,7 +93,7 @@ TEST_F(HttpTest, GetUrlEscapesTheData) {
 }
 
 TEST_F(HttpTest, RefusedConnectionKeepsThePreviousReply) {
-  HttpPort = FreePort();
+  HttpPort = LoopbackServer::FreePort();
   testing::internal::CaptureStdout();
   std::string reply = ThisGame.GetURL(Loopback, "normal", "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n-=Unable to Connect=-\n");
