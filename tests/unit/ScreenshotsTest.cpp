@@ -18,7 +18,6 @@
 #endif
 #include "MyGame.h"
 
-
 using Pixel = std::array<int, 4>;
 
 // What the GL recorder reads back for pixel (x, y) counted from the bottom row.
