@@ -93,6 +93,16 @@ static void MoveAlong(MyGame& g) {
   }
 }
 
+// Every button that acts here must be let go first, buttons 3 and 4 too, so
+// one held from the screen before does not leave at once.
+static void ReleaseButtons(MyGame& g) {
+  const int buttons[] = {VkButton1, VkButton2, VkButton3, VkButton4};
+  for (int vk : buttons) {
+    if (g.Joy(vk) >= WheelHeld) return;
+  }
+  if (!g.PlayKey(FixedEscape) && !g.PlayKey(FixedEnter)) g.KeyLock[LockBack] = 0;
+}
+
 // Button 1 copies the cell into the next one and moves on; Enter never copies.
 static void CopyForward(MyGame& g) {
   int c = g.OptionSel;
@@ -139,9 +149,7 @@ void MyGame::EnterYourName() {
   DrawCells(*this);
   RepeatTiming(*this);
   MoveAlong(*this);
-  if (Joy(VkButton1) < WheelHeld && Joy(VkButton2) < WheelHeld && !PlayKey(FixedEscape) &&
-      !PlayKey(FixedEnter))
-    KeyLock[LockBack] = 0;
+  ReleaseButtons(*this);
   CopyForward(*this);
   EraseBack(*this);
   Leave(*this);
