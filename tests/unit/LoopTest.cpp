@@ -11,9 +11,8 @@ TEST(HomeDirectory, IsTheDirectoryPartOfTheExecutablePath) {
   struct Case {
     const char* path;
     const char* home;
-  } cases[] = {{".", "."},         {"run.exe", "."},
-               {"bin/run", "bin"}, {"Games\\b\\run.exe", "Games\\b"},
-               {"/run", ""},       {"a\\b/c", "a\\b"}};
+  } cases[] = {{".", "."},         {"run.exe", "."}, {"bin/run", "bin"},
+               {"Games\\b\\run.exe", "Games\\b"}, {"/run", ""},     {"a\\b/c", "a\\b"}};
   for (const Case& c : cases) EXPECT_EQ(HomeFromPath(c.path), c.home) << c.path;
   std::string deep(6000, 'd');
   EXPECT_EQ(HomeFromPath((deep + "/brimble").c_str()), deep) << "any length works";
@@ -62,11 +61,11 @@ struct ViewCase {
 
 TEST(VirtualScreen, FollowsTheFramebufferShape) {
   const ViewCase cases[] = {
-      {800, 1000, 500, 800, 400, 400, 200, 0, 800},       // wide
-      {800, 1100, 500, 768, 363.6364f, 368, 181, 2, 800}, // very wide
-      {800, 600, 800, 800, 1066.6667f, 400, 533, 0, 512}, // turning portrait
-      {512, 600, 800, 512, 682.6667f, 256, 341, 0, 512},  // portrait, next render
-      {512, 300, 700, 512, 1162.6667f, 256, 565, 1, 512}, // very tall
+      {800, 1000, 500, 800, 400, 400, 200, 0, 800},          // wide
+      {800, 1100, 500, 768, 363.6364f, 368, 181, 2, 800},    // very wide
+      {800, 600, 800, 800, 1066.6667f, 400, 533, 0, 512},    // turning portrait
+      {512, 600, 800, 512, 682.6667f, 256, 341, 0, 512},     // portrait, next render
+      {512, 300, 700, 512, 1162.6667f, 256, 565, 1, 512},    // very tall
   };
   for (const ViewCase& c : cases) {
     ASys.VirtualWidth = c.startWidth;

@@ -18,6 +18,7 @@
 #endif
 #include "MyGame.h"
 
+
 using Pixel = std::array<int, 4>;
 
 // What the GL recorder reads back for pixel (x, y) counted from the bottom row.
