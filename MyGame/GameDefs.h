@@ -184,3 +184,21 @@ constexpr int OnlineBlockFields = 22;                           // reply fields 
 constexpr int OnlineEntries = 5;
 constexpr int OnlineNameKept = 12;
 constexpr int ReplyShortest = 11; // shorter replies carry no tables
+
+// --- options, name entry, credits and key redefinition ---
+constexpr int VkStick2Up = 4; // the second thumbstick, 4 to 7
+constexpr int VkStick2Right = 5;
+constexpr int VkStick2Down = 6;
+constexpr int VkStick2Left = 7;
+constexpr int VkLeftShoulder = 14;
+constexpr int VkRightShoulder = 15;
+constexpr int FixedUp = 0; // PlayKeyAll codes the redefinition screen steers with
+constexpr int FixedLeft = 3;
+constexpr int FixedRight = 5;
+constexpr int FixedDown = 8;
+constexpr int FixedConfirm = 10;
+constexpr int SliderMax = 10;    // volumes and overscan run 0..10
+constexpr int NameCells = 12;    // characters of the online name
+constexpr int NameCodes = 64;    // codes a name cell can hold
+constexpr int CaptureTime = 359; // updates to press a key to bind, and of test mode
+enum CaptureState { CaptureIdle = 0, CaptureWaitRelease = 1, CaptureOn = 2 };

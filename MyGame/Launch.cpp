@@ -81,10 +81,15 @@ bool IdleDue(int now, int& next) {
   return false;
 }
 
+// A volume or overscan step from the settings file, kept to the sliders' range.
+static float SliderStep(int v) {
+  return static_cast<float>(v < 0 ? 0 : v > SliderMax ? SliderMax : v);
+}
+
 void MyGame::KeepAlive() {
-  SFXVol = Setting[SetSfxVolume] / 10.0f;
-  MusicVol = Setting[SetMusicVolume] / 10.0f;
-  Overscan = Setting[SetOverscan] / 50.0f;
+  SFXVol = SliderStep(Setting[SetSfxVolume]) / 10.0f;
+  MusicVol = SliderStep(Setting[SetMusicVolume]) / 10.0f;
+  Overscan = SliderStep(Setting[SetOverscan]) / 50.0f;
   if (Active == 1) {
     if (FocusedDue(Mills(), NextUpdate)) Update();
     if (FocusedDue(Mills(), NextRender)) Render();

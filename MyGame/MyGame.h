@@ -133,6 +133,9 @@ public:
 
   // --- key redefinition ---
   int RedefRow, RedefCol;
+  int CaptureDelay; // updates a starting capture still locks every held input
+  int RedefTimer;   // updates left to press the key to bind
+  int TestTimer;    // updates left in test mode
   void RedefineKeys();
 
   // --- key bindings and latches ---

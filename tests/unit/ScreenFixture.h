@@ -1,0 +1,41 @@
+// A game fixture for the menu screens: a stand-in font so that text leaves
+// glyph commands to read back, and the pointer and fixed buttons at hand.
+#pragma once
+
+#include <string>
+
+#include "GameFixture.h"
+
+class ScreenFixture : public GameFixture {
+protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASys.FontImage = ImgFont;
+    ASys.iFrames[ImgFont] = 96;
+  }
+  void TearDown() override {
+    ASys.iFrames[ImgFont] = -1;
+    GameFixture::TearDown();
+  }
+
+  // Every character drawn this update, in drawing order.
+  static std::string Glyphs() {
+    std::string s;
+    for (int k = 0; k < ASys.DrawCount; k++) {
+      const double* r = Record(k);
+      if (r[0] == 11 && r[28] == ImgFont) s += static_cast<char>(r[29] + 32);
+    }
+    return s;
+  }
+  static bool Shows(const std::string& text) { return Glyphs().find(text) != std::string::npos; }
+
+  static void Pointer(float x, float y, int down) {
+    ASys.Touch[1] = x;
+    ASys.Touch[2] = y;
+    ASys.Touch[5] = static_cast<float>(down);
+  }
+  static void Fixed(int button, int down) { ASys.ButtonState[button] = down; }
+  static void ClearLatches() {
+    for (int i = 0; i < LatchSlots; i++) ThisGame.KeyLock[i] = ThisGame.TouchLock[i] = 0;
+  }
+};
