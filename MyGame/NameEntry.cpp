@@ -125,12 +125,14 @@ static void EraseBack(MyGame& g) {
 }
 
 // Buttons 3 and 4, Escape or Enter go back where the screen was opened from.
+// The name is saved at once: from the prompt nothing else would save it before a quit.
 static void Leave(MyGame& g) {
   bool asked = g.Joy(VkButton3) > ButtonHeld || g.Joy(VkButton4) > ButtonHeld ||
                g.PlayKey(FixedEscape) || g.PlayKey(FixedEnter);
   if (!asked || g.KeyLock[LockBack] != 0) return;
   g.OptionSel = 0;
   g.LockKeys();
+  g.Save();
   if (g.NamePrompt == 1) {
     g.SubScreen = ScreenNone;
     g.NamePrompt = 0;

@@ -150,6 +150,7 @@ TEST_F(NameEntry, LeavingGoesBackWhereTheScreenCameFrom) {
                {-1, FixedEscape, 1, ScreenNone}};
   for (const Case& c : cases) {
     ThisGame.SubScreen = ScreenName;
+    ThisGame.SaveStep = 0;
     ThisGame.NamePrompt = c.prompt;
     ThisGame.OptionSel = 6;
     ThisGame.LockKeys();
@@ -167,6 +168,7 @@ TEST_F(NameEntry, LeavingGoesBackWhereTheScreenCameFrom) {
     EXPECT_EQ(ThisGame.NamePrompt, 0);
     EXPECT_EQ(ThisGame.OptionSel, 0);
     EXPECT_EQ(ThisGame.KeyLock[LockBack], 1);
+    EXPECT_EQ(ThisGame.SaveStep, 1) << "the name is saved on the way out";
     if (c.vk >= 0) SetVirtual(c.vk, 0);
     if (c.fixed >= 0) Fixed(c.fixed, 0);
   }

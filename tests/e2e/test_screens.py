@@ -1,0 +1,109 @@
+"""The screens behind the title as a player reaches them with the keyboard:
+options (a volume and full screen), the name entry, the credits and the key
+redefinition, each captured, with the changes kept in Settings.sav."""
+import os
+import struct
+import subprocess
+import time
+
+from harness import Game, check, run
+
+
+def colour_at(shot, x, y, w, h):
+    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "1x1!",
+                          "-format", "%[fx:r] %[fx:g] %[fx:b]", "info:"],
+                         capture_output=True, text=True, check=True, timeout=20).stdout
+    return [float(v) for v in out.split()]
+
+
+def settings(game):
+    with open(os.path.join(game.home, "Settings.sav"), "rb") as f:
+        return struct.unpack("<1124i", f.read())
+
+
+def keys(game, *names):
+    for name in names:
+        game.press(name, hold=0.12)
+        time.sleep(0.08)
+
+
+def wait_settings(game, test, what):
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        try:
+            if test(settings(game)):
+                return
+        except (OSError, struct.error):
+            pass
+        time.sleep(0.2)
+    check(False, f"Settings.sav never showed {what}")
+
+
+def test(exe):
+    with Game(exe) as game:
+        wid = game.start_focused()
+        game.wait_for("Loading Done", timeout=15)
+        time.sleep(0.3)
+        geo = game.geometry(wid)
+        x, y = geo["X"], geo["Y"]
+
+        keys(game, "Right", "Return")  # the gear opens the options
+        time.sleep(0.4)
+        shot = game.capture("options.png")
+        r, g, b = colour_at(shot, x + 100, y + 60, 200, 30)
+        check(r > 0.3 and g > 0.3 and b < r, f"no Back row bar on the options screen: {(r, g, b)}")
+        keys(game, "Down", "Left", "Left", "Left")  # effects volume 7 -> 4
+        keys(game, "Escape")
+        wait_settings(game, lambda s: s[0] == 4, "the effects volume at 4")
+
+        keys(game, "Return")  # the options again, from the gear still selected
+        keys(game, "Down", "Down", "Down", "Down", "Return")  # full screen
+        time.sleep(1.0)
+        wid = game.window()
+        full = game.geometry(wid)
+        check((full["WIDTH"], full["HEIGHT"]) == (1280, 1024), f"not full screen: {full}")
+        game.xdotool("windowfocus", "--sync", wid)
+        keys(game, "F11")
+        time.sleep(1.0)
+        wid = game.window()
+        game.xdotool("windowfocus", "--sync", wid)
+        geo = game.geometry(wid)
+        check((geo["WIDTH"], geo["HEIGHT"]) == (800, 600), f"not back in a window: {geo}")
+        x, y = geo["X"], geo["Y"]
+
+        keys(game, "Up", "Return")  # the name entry, from the options
+        time.sleep(0.4)
+        shot = game.capture("name.png")
+        r, g, b = colour_at(shot, x + 400 - 226, y + 300 - 30, 12, 60)
+        check(g > r and g > b, f"the first name cell is not highlighted: {(r, g, b)}")
+        keys(game, "Up", "Right", "Up", "Up", "Escape")  # "zy"
+        wait_settings(game, lambda s: s[50] == 62 * 256 + 63, "the name zy")
+
+        keys(game, "Left", "Left", "Return")  # from the gear round to the credits
+        time.sleep(2.0)
+        shot = game.capture("credits.png")
+        _, dev = game.region_stats(shot, x + 200, y + 100, 400, 400)
+        check(dev > 0.05, "the credits screen is flat")
+        keys(game, "Escape")
+        time.sleep(0.3)
+
+        keys(game, "Right", "Right", "Right", "Return")  # the options once more
+        keys(game, "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return")
+        time.sleep(0.4)
+        shot = game.capture("redefine.png")
+        _, dev = game.region_stats(shot, x + 100, y + 150, 600, 300)
+        check(dev > 0.05, "the key redefinition screen is flat")
+        keys(game, "Down", "Down", "Down", "Right", "Return")  # Right on the pad picture
+        time.sleep(0.3)
+        keys(game, "h")
+        game.wait_for("Button Caught 72", timeout=5)
+        keys(game, "Up", "Up", "Up", "Up", "Return")  # the Save row
+        keys(game, "Escape")
+        wait_settings(game, lambda s: 72 in s[100 + 64 * 1:100 + 64 * 2], "H bound to Right")
+
+        keys(game, "F4")
+        check(game.wait_exit() == 0, "F4")
+
+
+if __name__ == "__main__":
+    run(test)
