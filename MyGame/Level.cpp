@@ -142,6 +142,10 @@ static void PlacePlayerAndCamera(MyGame& g) {
   g.CamTargetY = g.CamY = CellSize * GroundRow - g.ViewH;
   g.CamTargetX = g.CamX = -16;
   g.GameVar[GvCamLeft] = -16;
+  // Where the player now shows, so the tick that changes level tests pick-ups there
+  // and not at the right-hand edge of the level just left.
+  g.GameVar[GvScreenX] = g.GameVar[GvColumn] * CellSize - g.CamX;
+  g.GameVar[GvScreenY] = g.GameVar[GvRow] * CellSize - g.CamY - 20;
 }
 
 void MyGame::GetLev() {

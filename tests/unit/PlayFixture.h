@@ -25,6 +25,7 @@ protected:
     GameFixture::TearDown();
   }
 
+public:
   // An empty level with the player standing on ground at the given column and the camera settled.
   static void FlatLevel(int column, bool ground = true) {
     for (auto& cell : ThisGame.Map) cell[CellCode] = 0;
@@ -33,13 +34,19 @@ protected:
     v[GvIntro] = 0;
     v[GvColumn] = static_cast<float>(column);
     v[GvRow] = GroundRow - 1;
+    v[GvFracX] = v[GvFracY] = 0;
+    float left = column * 32 - ThisGame.ViewW * 0.4f;
+    ThisGame.CamX = ThisGame.CamTargetX = v[GvCamLeft] = left < -16 ? -16 : left;
+    v[GvScreenX] = column * 32 - ThisGame.CamX;
+    v[GvScreenY] = v[GvRow] * 32 - ThisGame.CamY - 20;
   }
 
-  // One tick of play at the given tick factor.
-  static void Tick(float factor = 1) {
+  // One tick of play at the given tick factor, with the particle pass that follows it.
+  static void Step(float factor = 1) {
     ThisGame.NewUpdateList();
     ThisGame.TickFactor = factor;
     ThisGame.DoGame();
+    ThisGame.DoParticles();
   }
 
   static int LiveParticles(int kind) {
