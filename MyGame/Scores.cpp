@@ -96,9 +96,9 @@ void MyGame::DisplayScoreboard() {
   ResetDraw();
   SetCol(255, 255, 255, 1);
   SetSize(1);
-  if (PanelPage > 2) PanelPage = 0;
+  if (PanelPage > 2 || PanelPage < 0) PanelPage = 0;
   if (PanelPage == 2 && OnlineValid == 0) PanelPage = 0;
-  Text(x, cy - 170, PanelHeadings[PanelPage < 0 ? 0 : PanelPage], 1);
+  Text(x, cy - 170, PanelHeadings[PanelPage], 1);
   int b = BoardBase(*this);
   for (int i = 0; i < TopEntries; i++) PanelRow(*this, b, i, x, cy - 139.5f + 67.0f * i);
   PanelInput(*this);
