@@ -57,11 +57,13 @@ static ScreenSpot PlayerOnScreen(const MyGame& g) {
           (v[GvRow] + v[GvFracY]) * CellSize - g.CamY};
 }
 
+// One throw of a burst: its particle kind and the ranges of direction and speed.
+struct Spray {
+  int kind;
+  float dirFrom, dirTo, speedLo, speedHi;
+};
+
 static void SquashBurst(MyGame& g, float x, float y, float hue) {
-  struct Spray {
-    int kind;
-    float dirFrom, dirTo, speedLo, speedHi;
-  };
   static const Spray Sprays[4] = {
       {2, -40, -90, 1, 9}, {2, 40, 90, 1, 9}, {4, -55, -90, 2, 5}, {4, 55, 90, 2, 5}};
   for (int i = 0; i < 3; i++) {
@@ -100,14 +102,11 @@ static void Bounce(MyGame& g, float volume, ScreenSpot& at) {
 }
 
 static void FallBurst(MyGame& g, float x, float y) {
+  static const Spray Sprays[2] = {{2, -15, 15, 6, 12}, {1, -45, 45, 4, 8}};
   for (int i = 0; i < 32; i++) {
-    struct {
-      int kind;
-      float dirSpread, speedLo, speedHi;
-    } const sprays[2] = {{2, 15, 6, 12}, {1, 45, 4, 8}};
-    for (const auto& s : sprays) {
+    for (const Spray& s : Sprays) {
       float speed = g.Rnd(s.speedLo, s.speedHi);
-      float direction = g.Rnd(-s.dirSpread, s.dirSpread);
+      float direction = g.Rnd(s.dirFrom, s.dirTo);
       int row = g.Rand(1, 4);
       float hue = g.Rnd(50, 60);
       g.ThrowParticle(x, y, hue, row, s.kind, direction, speed);

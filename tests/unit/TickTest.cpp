@@ -375,4 +375,17 @@ TEST_F(Play, TheIntroVeilsTheLevelAndTheHeartsShowHealth) {
   EXPECT_EQ(alphas[3], alphas[4]);
 }
 
+TEST_F(Play, AStartedGameRunsThroughTheUpdate) {
+  ThisGame.LoadTo = 0;
+  ThisGame.GameMode = ModeStartGame;
+  ThisGame.Update();
+  EXPECT_EQ(ThisGame.GameMode, ModeInGame);
+  EXPECT_EQ(ThisGame.GameVar[GvLevel], 1);
+  EXPECT_EQ(ThisGame.GameVar[GvHealth], 4);
+  Now = 16;
+  ThisGame.Update();
+  EXPECT_EQ(ThisGame.GameVar[GvIntro], IntroTicks - 2);
+  EXPECT_GT(ThisGame.GameVar[GvScreenY], 0) << "the player was placed on screen";
+}
+
 } // namespace
