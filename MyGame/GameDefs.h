@@ -202,3 +202,40 @@ constexpr int NameCells = 12;    // characters of the online name
 constexpr int NameCodes = 64;    // codes a name cell can hold
 constexpr int CaptureTime = 359; // updates to press a key to bind, and of test mode
 enum CaptureState { CaptureIdle = 0, CaptureWaitRelease = 1, CaptureOn = 2 };
+
+// --- level generation and the game tick ---
+constexpr int GroundRow = 11;
+constexpr int CellSize = 32; // level units per map cell
+constexpr int LevelLengthCap = 1020;
+constexpr int PlacementCounters = 20; // the generator draws all of them; 1 to 6 place items
+enum CellCodeId {
+  CodeEmpty = 0,
+  CodeBlockFirst = 1, // six block looks, 1 to 6
+  CodeBlockLast = 6,
+  CodeEnemyFirst = 13, // four enemy looks, 13 to 16
+  CodeEnemyLast = 16,
+  CodeHeart = 19,
+  CodeBonus = 20,
+};
+enum PlacementStream { StreamBonus = 5, StreamHeart = 6 }; // enemies use 4 - d to 4
+enum LevelFrame {
+  FrameEnemyGun = 6,  // drawn over each enemy, swaying with its fire phase
+  FrameEnemyBody = 7, // 7 to 10, the enemy's animation
+  FrameBullet = 11,
+  FrameHeart = 18,
+};
+enum PlayerFrame { FramePlayerBase = 1, FramePlayerBody = 0, FramePlayerFlicker = 2 };
+constexpr int ImgHealthIcon = ImgOptionIcons; // frame 9 is the small health icon
+constexpr int FrameHealthIcon = 9;
+constexpr int BulletKindEnemy = 1;
+constexpr int ParticleKindNumber = 99; // a floating score
+constexpr int IntroTicks = 240;
+constexpr int HurtTicks = 90;
+constexpr int BulletArmTicks = 10;
+constexpr int SceneryCount = 10;
+enum SceneryField { SceneryFrame = 0, SceneryX = 1 }; // GameVar[GvScenery + 10k + field]
+
+// --- score tables ---
+constexpr int TopEntries = 5; // slots 0 to 4 of a board, highest first
+constexpr int LastFirst = 5;  // slots 5 to 9, newest first
+constexpr int PanelWidth = 180;

@@ -80,6 +80,8 @@ public:
   int isSolid(int column, int row);
   void GetLev();
   std::string LevelName();
+  // 1 to 3: Random and any value out of range play as Normal.
+  int PlayingDifficulty();
 
   // --- game tick ---
   GameRecord Bullets[BulletRecords];
@@ -90,6 +92,11 @@ public:
   void Gimme(int points, float x, float y, float hue);
   void Shoot(float x, float y, float vx, float vy);
   void Scroll(float divisor);
+  // Steps of one tick, by area.
+  void AimCamera();
+  void TickBullets();
+  void TickCells(int difficulty);
+  void TickPlayer(float volume);
 
   // --- score tables and score display ---
   int ScoreTable[ScoreEntries];
