@@ -68,6 +68,17 @@ int VARNCore::StartTick() { return GameStartTime; }
 
 void VARNCore::Rest(int ms) { std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000LL)); }
 
+// Whole milliseconds first, then short naps across the last one: a plain
+// sleep of the difference could wake up to a millisecond after the tick.
+void VARNCore::RestUntil(int when) {
+  for (int left = when - Mills(); left > 0; left = when - Mills()) {
+    if (left > 1)
+      std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
+    else
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
+
 // Counts one more step and, once a second has passed (or the clock went back
 // a second), publishes the count for the statistics line.
 void VARNCore::CountRate(int& second, int& count, int& live) {
