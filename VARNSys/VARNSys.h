@@ -233,6 +233,10 @@ extern float OverscanScaleX, OverscanScaleY;
 
 // HTTP client: the score server's port, 80 unless a test points it at a server of its own.
 extern int HttpPort;
+// The name lookup the client runs on its helper thread; tests put a slow one here.
+struct addrinfo;
+extern int (*ResolveHost)(const char* node, const char* service, const addrinfo* hints,
+                          addrinfo** found);
 // Renderer: the copy of the last update's list it draws, and what the input poll needs from it.
 struct DrawCommand {
   double v[DrawRecordSize];
