@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --tests
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMBLE_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 status=0
 (cd build && ctest -j"$jobs" --output-on-failure) || status=1
