@@ -1,4 +1,5 @@
 // Start-up and the main loop.
+#include <algorithm>
 #include <cstdio>
 
 #include "MyGame.h"
@@ -61,8 +62,11 @@ void MyGame::GameLoop() {
   Terminate();
 }
 
+// A focused step is due at or after its time, or at once when the clock went back.
+static bool FocusedIsDue(int now, int next) { return now >= next || now < next - ClockJump; }
+
 bool FocusedDue(int now, int& next) {
-  if (now >= next || now < next - ClockJump) {
+  if (FocusedIsDue(now, next)) {
     next = now + UpdateStep;
     return true;
   }
@@ -86,6 +90,11 @@ static float SliderStep(int v) {
   return static_cast<float>(v < 0 ? 0 : v > SliderMax ? SliderMax : v);
 }
 
+int FocusedWait(int now, int nextUpdate, int nextRender) {
+  if (FocusedIsDue(now, nextUpdate) || FocusedIsDue(now, nextRender)) return 0;
+  return std::min(nextUpdate, nextRender) - now;
+}
+
 void MyGame::KeepAlive() {
   SFXVol = SliderStep(Setting[SetSfxVolume]) / 10.0f;
   MusicVol = SliderStep(Setting[SetMusicVolume]) / 10.0f;
@@ -94,6 +103,10 @@ void MyGame::KeepAlive() {
     if (FocusedDue(Mills(), NextUpdate)) Update();
     if (FocusedDue(Mills(), NextRender)) Render();
     if (PauseOn == 0) MusicHandler();
+    // With nothing due, sleep until the earlier step rather than spin a core.
+    int now = Mills();
+    int wait = FocusedWait(now, NextUpdate, NextRender);
+    if (Active == 1 && wait > 0) RestUntil(now + wait);
   }
   if (Active <= 0) {
     if (IdleDue(Mills(), NextUpdate)) PollInput(Setting[SetInvertStickY]);

@@ -163,5 +163,7 @@ std::string HomeFromPath(const char* path);
 // Either re-bases when the clock has jumped back by more than ten seconds.
 bool FocusedDue(int now, int& next);
 bool IdleDue(int now, int& next);
+// Milliseconds until the earlier focused step is due; 0 while either is due.
+int FocusedWait(int now, int nextUpdate, int nextRender);
 
 void Heartbeat();

@@ -124,9 +124,9 @@ void VARNCore::SetCLS(float r, float g, float b) {
 void VARNCore::CLS(float r, float g, float b) { SetCLS(r, g, b); }
 
 void VARNCore::FadeCLS(float r, float g, float b, float d) {
-  Set(24) = r;
-  Set(25) = g;
-  Set(26) = b;
+  Set(24) = Channel(r);
+  Set(25) = Channel(g);
+  Set(26) = Channel(b);
   Set(FadeDivisor) = d >= 1 ? d : 1;
 }
 

@@ -26,8 +26,9 @@ void VARNCore::PollInput(int invert) {
   if (ASys.ButtonState[100] == 1) GameBreak = 1;
   if (ASys.ButtonState[63] >= -1) Active = ASys.ButtonState[63];
   // A screenshot taken in the next render is named with the time of this update.
-  ASys.SetScreenshotName(
-      fstr("%s/Screenshot_%i_%s.png", home.c_str(), GameNum, DateTime_fileb().c_str()));
+  // Built whole, so an install path of any length works.
+  ASys.SetScreenshotName(home + "/Screenshot_" + std::to_string(GameNum) + "_" + DateTime_fileb() +
+                         ".png");
 }
 
 // A value of a counting pad's block (buttons from 0, axes from 50), else 0.

@@ -1,5 +1,6 @@
 // Starting and stopping the framework, the clock, and the hand-over of each
 // update's commands to the renderer.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -67,6 +68,25 @@ int VARNCore::Mills() {
 int VARNCore::StartTick() { return GameStartTime; }
 
 void VARNCore::Rest(int ms) { std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000LL)); }
+
+// Whole milliseconds first, then short naps across the last one: a plain
+// sleep of the difference could wake up to a millisecond after the tick. The
+// steady clock bounds the wait too, so it ends even if the game's clock stands.
+void VARNCore::RestUntil(int when) {
+  using Steady = std::chrono::steady_clock;
+  int left = when - Mills();
+  if (left <= 0) return;
+  Steady::time_point end = Steady::now() + std::chrono::milliseconds(left);
+  for (left = when - Mills(); left > 0; left = when - Mills()) {
+    auto rest = end - Steady::now();
+    if (rest.count() <= 0) return;
+    if (left > 1)
+      std::this_thread::sleep_for(
+          std::min<Steady::duration>(std::chrono::milliseconds(left - 1), rest));
+    else
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+}
 
 // Counts one more step and, once a second has passed (or the clock went back
 // a second), publishes the count for the statistics line.

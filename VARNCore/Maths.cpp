@@ -208,6 +208,9 @@ int VARNCore::Collide_Circle_Circle(float x1, float y1, float r1, float x2, floa
 int VARNCore::Collide_Line_Line(float x1, float y1, float x2, float y2, float x3, float y3,
                                 float x4, float y4) {
   LastColPointX = LastColPointY = NoCollision;
+  // Nothing meets a segment with an end at infinity or not a number at all.
+  for (float v : {x1, y1, x2, y2, x3, y3, x4, y4})
+    if (!std::isfinite(v)) return 0;
   double ax = static_cast<double>(x2) - x1, ay = static_cast<double>(y2) - y1;
   double bx = static_cast<double>(x4) - x3, by = static_cast<double>(y4) - y3;
   double ox = static_cast<double>(x1) - x3, oy = static_cast<double>(y1) - y3;
@@ -217,7 +220,8 @@ int VARNCore::Collide_Line_Line(float x1, float y1, float x2, float y2, float x3
   // Parallel segments never collide, even collinear ones that overlap.
   if (den == 0) return 0;
   float uA = nA / den, uB = nB / den;
-  if (uA < 0 || uA > 1 || uB < 0 || uB > 1) return 0;
+  // Written so that a NaN from an overflowed product fails too.
+  if (!(uA >= 0 && uA <= 1 && uB >= 0 && uB <= 1)) return 0;
   LastColPointX = static_cast<float>(x1 + uA * ax);
   LastColPointY = static_cast<float>(y1 + uA * ay);
   return 1;

@@ -34,6 +34,8 @@ public:
   int Mills();
   int StartTick();
   void Rest(int ms);
+  // Sleeps until Mills() reaches when, waking within a fraction of a millisecond of it.
+  void RestUntil(int when);
   void RenderGame(float& width, float& height);
   void UpdateView(float& width, float& height);
   void BufferGame();

@@ -44,15 +44,13 @@ void VARNSys::ScreenToBuffer() {
 }
 
 bool VARNSys::SetScreenshotName(const std::string& name) {
-  bool fits =
-      !name.empty() && name.size() < sizeof ScreenshotName && name.find('\0') == std::string::npos;
-  ScreenshotName[0] = 0;
-  if (fits) memcpy(ScreenshotName, name.c_str(), name.size() + 1);
-  return fits;
+  bool usable = !name.empty() && name.find('\0') == std::string::npos;
+  ScreenshotName = usable ? name : "";
+  return usable;
 }
 
 void VARNSys::Screenshot() {
-  if (ScreenshotName[0] == 0 || memchr(ScreenshotName, 0, sizeof ScreenshotName) == nullptr) {
+  if (ScreenshotName.empty()) {
     Debuglog("Screenshot skipped - no usable file name");
     return;
   }

@@ -52,13 +52,15 @@ long FileEnd(FILE* f) {
   return end;
 }
 
+// Reads on past a wrong tag (the readers only return "nothing read"), so that
+// every refusal ends at the one message.
 bool ReadWavHeader(FILE* f, WavFormat& format) {
   long end = FileEnd(f);
-  if (strcmp(readTag(f), "RIFF") != 0) return false;
+  bool riff = strcmp(readTag(f), "RIFF") == 0;
   readInt(f);
-  if (strcmp(readTag(f), "WAVE") != 0 || strcmp(readTag(f), "fmt ") != 0) return false;
+  riff = riff && strcmp(readTag(f), "WAVE") == 0 && strcmp(readTag(f), "fmt ") == 0;
   int size = readInt(f);
-  if (readShort(f) != 1) return false;
+  bool pcm = readShort(f) == 1;
   format.Channels = readShort(f);
   format.Rate = readInt(f);
   readInt(f);
@@ -66,7 +68,7 @@ bool ReadWavHeader(FILE* f, WavFormat& format) {
   int bits = readShort(f);
   format.BytesPerSample = bits / 8;
   // A frame size of zero would divide the frame count by zero.
-  if (size < 16 || size - 16 > end - ftell(f) || format.Channels < 1 || bits < 8) {
+  if (!riff || !pcm || size < 16 || size - 16 > end - ftell(f) || format.Channels < 1 || bits < 8) {
     ASys.Debuglog("Bad Wave Header");
     return false;
   }
@@ -81,16 +83,49 @@ int WavALFormat(const WavFormat& format) {
   return (b == 1 || b == 2) && (c == 1 || c == 2) ? formats[b - 1][c - 1] : 0;
 }
 
-bool NextWavChunk(FILE* f, long fileEnd, char tag[5], int& size) {
+// Chunk tags are four printable characters; a pad byte read as the start of a
+// tag is not.
+static bool IsChunkTag(const char* tag) {
+  for (int k = 0; k < 4; k++)
+    if (tag[k] < ' ' || tag[k] > '~') return false;
+  return true;
+}
+
+// A chunk's tag and size; false at the end of the file.
+static bool ReadChunkHead(FILE* f, char tag[5], int& size) {
   const char* read = readTag(f);
   if (feof(f)) return false;
   memcpy(tag, read, 5);
   size = readInt(f);
-  if (size < 0 || size > fileEnd - ftell(f)) {
-    ASys.Debuglog(ASys.fstrSys("Bad Wave Chunk %i", size));
-    return false;
-  }
   return true;
+}
+
+static bool FitsInFile(int size, FILE* f, long fileEnd) {
+  return size >= 0 && size <= fileEnd - ftell(f);
+}
+
+// Writers differ on the pad byte after an odd-sized chunk: the unpadded
+// reading wins whenever it finds a chunk there, else the padded one is tried.
+bool NextWavChunk(FILE* f, long fileEnd, char tag[5], int& size) {
+  bool afterOdd = size % 2 != 0;
+  long here = ftell(f);
+  if (!ReadChunkHead(f, tag, size)) return false;
+  bool fits = FitsInFile(size, f, fileEnd);
+  if (afterOdd && !(fits && IsChunkTag(tag))) {
+    char padTag[5];
+    int padSize = 0;
+    fseek(f, here + 1, SEEK_SET);
+    if (ReadChunkHead(f, padTag, padSize) && FitsInFile(padSize, f, fileEnd) &&
+        IsChunkTag(padTag)) {
+      memcpy(tag, padTag, 5);
+      size = padSize;
+      return true;
+    }
+    clearerr(f);
+    fseek(f, here + 8, SEEK_SET);
+  }
+  if (!fits) ASys.Debuglog(ASys.fstrSys("Bad Wave Chunk %i", size));
+  return fits;
 }
 
 int ALCheck(const char* text) {

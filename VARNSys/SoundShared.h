@@ -24,7 +24,8 @@ bool ReadWavHeader(FILE* f, WavFormat& format);
 // The OpenAL format for the layout, 0 when OpenAL has none.
 int WavALFormat(const WavFormat& format);
 // The next chunk's tag and size; false at the end of the file or on a size that
-// cannot be right.
+// cannot be right. On entry size holds the size of the chunk just passed (0
+// before the first), so a pad byte after an odd-sized one can be stepped over.
 bool NextWavChunk(FILE* f, long fileEnd, char tag[5], int& size);
 long FileEnd(FILE* f);
 

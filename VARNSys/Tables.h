@@ -30,7 +30,6 @@ constexpr int TitleChars = 1024;
 constexpr int TempstrSysChars = 1024;
 constexpr int ScratchTexts = 30;
 constexpr int ScratchChars = 16384;
-constexpr int ScreenshotNameChars = 128;
 
 // Files
 constexpr int OutBufBytes = 20000;

@@ -33,7 +33,7 @@ public:
   int iFrames[ImageSlots];
   float iSizeScaled[ImageSlots];
   int iFramesSquare[ImageSlots];
-  char ScreenshotName[ScreenshotNameChars];
+  std::string ScreenshotName;
   int ButtonState[ButtonStates];
   float Touch[TouchValues];
   float JoyState[JoyValues];
@@ -96,8 +96,8 @@ public:
   void ScreenToBuffer();
   void SavePNG(const std::string& name, int n, unsigned w, unsigned h);
   void GrabBuffer();
-  // Copies a screenshot file name in; an empty name or one too long for ScreenshotName leaves it
-  // empty, so the next screenshot is skipped rather than written under a cut name.
+  // Sets the next screenshot's file name, of any length; an empty name or one holding a NUL
+  // leaves it empty, so the next screenshot is skipped rather than written under a cut name.
   bool SetScreenshotName(const std::string& name);
   void Buffer_Create(int n, int side);
   void Buffer_Fill(int n, int r, int g, int b, int a);
@@ -233,6 +233,10 @@ extern float OverscanScaleX, OverscanScaleY;
 
 // HTTP client: the score server's port, 80 unless a test points it at a server of its own.
 extern int HttpPort;
+// The name lookup the client runs on its helper thread; tests put a slow one here.
+struct addrinfo;
+extern int (*ResolveHost)(const char* node, const char* service, const addrinfo* hints,
+                          addrinfo** found);
 // Renderer: the copy of the last update's list it draws, and what the input poll needs from it.
 struct DrawCommand {
   double v[DrawRecordSize];

@@ -74,8 +74,10 @@ void VARNSys::SetScreen(int w, int h) {
   glfwMakeContextCurrent(window);
   GL::Viewport(0, 0, CanvasWidth, CanvasHeight);
   glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
-  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
-  glfwSetInputMode(window, GLFW_STICKY_MOUSE_BUTTONS, GLFW_FALSE);
+  // Sticky: a key or button tapped and let go between two polls still reads
+  // as pressed at the next one.
+  glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
+  glfwSetInputMode(window, GLFW_STICKY_MOUSE_BUTTONS, GLFW_TRUE);
 }
 
 void VARNSys::FlipFull() {

@@ -5,7 +5,8 @@ set -e
 packages=(g++ cmake make pkg-config libglfw3-dev libopenal-dev liblodepng-dev libstb-dev
   libgl1-mesa-dev libgl1-mesa-dri libvorbis-dev)
 if [ "$1" = "--tests" ]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xdotool imagemagick python3 coreutils libx11-6)
+  packages+=(libgtest-dev libgmock-dev xvfb xdotool imagemagick python3 coreutils libx11-6
+    clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -79,7 +79,7 @@ def test(exe):
         keys(game, "Up", "Right", "Up", "Up", "Escape")  # "zy"
         wait_settings(game, lambda s: s[50] == 62 * 256 + 63, "the name zy")
 
-        keys(game, "Left", "Left", "Return")  # from the gear round to the credits
+        keys(game, "Right", "Return")  # from the gear round the ring to the credits
         time.sleep(2.0)
         shot = game.capture("credits.png")
         _, dev = game.region_stats(shot, x + 200, y + 100, 400, 400)

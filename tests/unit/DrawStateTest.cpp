@@ -1,3 +1,4 @@
+#include <limits>
 #include <cmath>
 #include "DrawFixture.h"
 
@@ -136,6 +137,17 @@ TEST_F(DrawState, ClearColourCalls) {
     EXPECT_EQ(Set()[24 + k], 40 + 10 * k);
   }
   EXPECT_EQ(Set()[FadeDivisor], 1);
+  // Channels are pulled into 0..255, whichever call sets them.
+  ThisGame.CLS(-20, 300, std::numeric_limits<float>::quiet_NaN());
+  for (int slot : {21, 24}) {
+    EXPECT_EQ(Set()[slot], 0);
+    EXPECT_EQ(Set()[slot + 1], 255);
+    EXPECT_EQ(Set()[slot + 2], 0);
+  }
+  ThisGame.FadeCLS(1000, -1, 128, 4);
+  EXPECT_EQ(Set()[24], 255);
+  EXPECT_EQ(Set()[25], 0);
+  EXPECT_EQ(Set()[26], 128);
   ThisGame.SetCLSRot(0, 0, 100);
   const float want[3] = {100, 186.6f, 13.4f};
   for (int k = 0; k < 3; k++) {

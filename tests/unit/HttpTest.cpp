@@ -1,6 +1,17 @@
 // The HTTP client against a stand-in score server on 127.0.0.1 (http_server.py
 // beside this file), started for this suite on free ports.
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +144,34 @@ TEST_F(HttpTest, LongReplyIsKeptUpToItsCap) {
 TEST_F(HttpTest, SilentServerEndsAtTheReceiveTimeOut) {
   EXPECT_LT(Timed("silent"), 20.0);
   EXPECT_EQ(ASys.URLGrabbed, "");
+}
+
+// The reply is complete with its closing tag: no waiting for the server to close.
+TEST_F(HttpTest, KeptOpenConnectionEndsAtTheClosingTag) {
+  EXPECT_LT(Timed("keepopen"), 3.0);
+  EXPECT_EQ(ASys.URLGrabbed, "xyz");
+}
+
+std::atomic<bool> LookupReleased{false};
+
+// A lookup that hangs until the test lets it go, then answers.
+int HangingLookup(const char* node, const char* service, const addrinfo* hints, addrinfo** found) {
+  while (!LookupReleased) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return getaddrinfo(node, service, hints, found);
+}
+
+TEST_F(HttpTest, HangingNameLookupEndsAtTheDeadline) {
+  LookupReleased = false;
+  ResolveHost = HangingLookup;
+  double took = Timed("normal");
+  ResolveHost = getaddrinfo;
+  EXPECT_LT(took, 12.0);
+  EXPECT_EQ(ASys.URLGrabbed, "previous");
+  // The lookup finishing late must not touch anything the exchange has let go.
+  LookupReleased = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASys.URLData(Loopback, "normal");
+  EXPECT_EQ(ASys.URLGrabbed, "xyz");
 }
 
 TEST_F(HttpTest, TricklingServerEndsAtTheDeadline) {

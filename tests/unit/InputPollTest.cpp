@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "SoundFixtures.h"
 #include "XvfbServer.h"
 
 using InputPollTest = InputFixture;
@@ -332,20 +333,13 @@ class DeviceInputTest : public InputFixture {
 protected:
   static void SetUpTestSuite() {
     if (!server.Start()) return;
-    // One file a process: the tests run side by side.
-    std::string conf =
-        testing::TempDir() + "input_test_alsoft_" + std::to_string(getpid()) + ".conf";
-    FILE* file = fopen(conf.c_str(), "w");
-    if (!file) return;
-    fputs("[general]\ndrivers=null\n", file);
-    fclose(file);
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    // OpenAL reads its configuration once a process: the one the sound tests use.
+    UseWaveWriter();
     ASys.SysInit("Brimble input test");
   }
   static void TearDownTestSuite() {
     if (window) ASys.Close();
     server.Stop();
-    if (getenv("ALSOFT_CONF")) remove(getenv("ALSOFT_CONF"));
   }
   void SetUp() override {
     if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";
@@ -386,6 +380,22 @@ TEST_F(DeviceInputTest, KeysAndTheMouseReachTheSnapshot) {
   EXPECT_TRUE(PumpUntil([] { return InputNow.mouse[0] == 0; }));
   EXPECT_EQ(InputNow.monitorW, 1280);
   EXPECT_EQ(InputNow.monitorH, 1024);
+}
+
+// Down and up both land before the poll reads the devices.
+TEST_F(DeviceInputTest, ATapBetweenTwoPollsStillCounts) {
+  EXPECT_TRUE(PumpUntil([] { return InputNow.focused == 1; }));
+  Xdo("search --name 'Brimble input test' mousemove --window %1 120 80");
+  Xdo("keydown z keyup z click 1");
+  usleep(200000);
+  glfwPollEvents();
+  ReadDevices(InputNow);
+  EXPECT_EQ(InputNow.keys[GLFW_KEY_Z], 1);
+  EXPECT_EQ(InputNow.mouse[0], 1);
+  // Counted once: the next read sees the key up.
+  ReadDevices(InputNow);
+  EXPECT_EQ(InputNow.keys[GLFW_KEY_Z], 0);
+  EXPECT_EQ(InputNow.mouse[0], 0);
 }
 
 TEST_F(DeviceInputTest, ABoundKeyAndTheFixedKeysActThroughThePoll) {

@@ -11,8 +11,9 @@ TEST(HomeDirectory, IsTheDirectoryPartOfTheExecutablePath) {
   struct Case {
     const char* path;
     const char* home;
-  } cases[] = {{".", "."},         {"run.exe", "."}, {"bin/run", "bin"},
-               {"Games\\b\\run.exe", "Games\\b"}, {"/run", ""},     {"a\\b/c", "a\\b"}};
+  } cases[] = {{".", "."},         {"run.exe", "."},
+               {"bin/run", "bin"}, {"Games\\b\\run.exe", "Games\\b"},
+               {"/run", ""},       {"a\\b/c", "a\\b"}};
   for (const Case& c : cases) EXPECT_EQ(HomeFromPath(c.path), c.home) << c.path;
   std::string deep(6000, 'd');
   EXPECT_EQ(HomeFromPath((deep + "/brimble").c_str()), deep) << "any length works";
@@ -51,6 +52,44 @@ TEST(Pacing, IdleStepIsStrictAndAdvancesByItsOwnPeriod) {
   EXPECT_EQ(next, 150);
 }
 
+TEST(Pacing, FocusedLoopSleepsOnlyUntilTheEarlierStepIsDue) {
+  struct Case {
+    int now, nextUpdate, nextRender, wait;
+  } cases[] = {
+      {100, 116, 110, 10},        // render first
+      {100, 105, 116, 5},         // update first
+      {100, 101, 101, 1},         // one millisecond ahead still sleeps
+      {100, 100, 116, 0},         // update due now: no sleep
+      {100, 116, 80, 0},          // render late: no sleep
+      {100, 10100, 10100, 10000}, // exactly 10,000 ahead is not a clock jump
+      {100, 10101, 116, 0},       // the clock went back: due at once
+      {100, 116, 10101, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FocusedWait(c.now, c.nextUpdate, c.nextRender), c.wait)
+        << c.now << " " << c.nextUpdate << " " << c.nextRender;
+}
+
+// A clock that stands at 0 until its third reading, which is at 8 ms.
+static int Readings = 0;
+
+TEST(Pacing, RestUntilWakesAtTheFirstReadingOfItsTimeAndNeverHangs) {
+  int (*saved)() = ClockNow;
+  int savedStart = GameStartTime;
+  GameStartTime = 0;
+  ClockNow = [] { return ++Readings >= 3 ? 8 : 0; };
+  Readings = 0;
+  ThisGame.RestUntil(8);
+  EXPECT_EQ(Readings, 3) << "stops at the reading that reaches its time, not after";
+  ThisGame.RestUntil(3);
+  EXPECT_EQ(Readings, 4) << "a time already past returns at once";
+  // A clock that stands still cannot keep it asleep beyond the wait it asked for.
+  ClockNow = [] { return 0; };
+  ThisGame.RestUntil(20);
+  ClockNow = saved;
+  GameStartTime = savedStart;
+}
+
 struct ViewCase {
   float startWidth;
   int canvasW, canvasH;
@@ -61,11 +100,11 @@ struct ViewCase {
 
 TEST(VirtualScreen, FollowsTheFramebufferShape) {
   const ViewCase cases[] = {
-      {800, 1000, 500, 800, 400, 400, 200, 0, 800},          // wide
-      {800, 1100, 500, 768, 363.6364f, 368, 181, 2, 800},    // very wide
-      {800, 600, 800, 800, 1066.6667f, 400, 533, 0, 512},    // turning portrait
-      {512, 600, 800, 512, 682.6667f, 256, 341, 0, 512},     // portrait, next render
-      {512, 300, 700, 512, 1162.6667f, 256, 565, 1, 512},    // very tall
+      {800, 1000, 500, 800, 400, 400, 200, 0, 800},       // wide
+      {800, 1100, 500, 768, 363.6364f, 368, 181, 2, 800}, // very wide
+      {800, 600, 800, 800, 1066.6667f, 400, 533, 0, 512}, // turning portrait
+      {512, 600, 800, 512, 682.6667f, 256, 341, 0, 512},  // portrait, next render
+      {512, 300, 700, 512, 1162.6667f, 256, 565, 1, 512}, // very tall
   };
   for (const ViewCase& c : cases) {
     ASys.VirtualWidth = c.startWidth;

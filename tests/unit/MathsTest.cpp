@@ -1,4 +1,5 @@
 // Angles, spiral numbering and the collision tests the play code leans on.
+#include <limits>
 #include <climits>
 #include <set>
 
@@ -77,6 +78,9 @@ TEST(MathsTest, SpiralNumbersTheCentreOutwards) {
   EXPECT_EQ(*five.rbegin(), 25);
 }
 
+constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
 TEST(MathsTest, SegmentCrossings) {
   const struct {
     float x1, y1, x2, y2, x3, y3, x4, y4;
@@ -89,6 +93,11 @@ TEST(MathsTest, SegmentCrossings) {
       {0, 0, 4, 0, 2, 4, 2, 1, 0, -3717, -3717}, // stops short
       {0, 0, 4, 0, 0, 1, 4, 1, 0, -3717, -3717}, // parallel
       {0, 0, 4, 0, 2, 0, 6, 0, 0, -3717, -3717}, // collinear and overlapping
+      {Nan, 0, 2, 2, 0, 2, 2, 0, 0, -3717, -3717},
+      {0, 0, 2, 2, 0, 2, 2, Nan, 0, -3717, -3717},
+      {0, 0, Inf, 0, 2, -1, 2, 1, 0, -3717, -3717},
+      {0, 0, 4, 0, 2, -Inf, 2, 1, 0, -3717, -3717},
+      {0, 0, 3e38f, 3e38f, 0, 3e38f, 3e38f, 0, 0, -3717, -3717}, // products overflow a float
   };
   for (const auto& c : cases) {
     ThisGame.LastColPointX = ThisGame.LastColPointY = 55;

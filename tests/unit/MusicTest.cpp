@@ -66,6 +66,19 @@ TEST_F(Streams, WavEndsAfterItsWholeBlocksOrWraps) {
   EXPECT_EQ(Queued(), 4);
 }
 
+// RIFF writers pad an odd-sized chunk with one byte; some leave the pad out.
+TEST_F(Streams, WavWithAnOddChunkStreamsPaddedOrNot) {
+  Bytes head = Chunk("fmt ", FmtBody(1, 8000, 8)) + Chunk("LIST", "INFOodd");
+  Bytes data = Chunk("data", Loud(3 * MusicWavBlock));
+  for (const Bytes& file : {Riff(head + Bytes(1, 0) + data), Riff(head + data)}) {
+    std::string path = AudioFile("odd.wav", file);
+    std::string log = LogOf([&] { ASys.PlayMusic_Wav_Sys(path.c_str(), 1); });
+    EXPECT_EQ(MusicSet.Type, MusicWav) << log;
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_EQ(BufferSize(MusicBuffer[0]), MusicWavBlock);
+  }
+}
+
 struct OggCase {
   int channels, frames;
   int firstBytes, lastBytes;

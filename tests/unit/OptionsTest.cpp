@@ -269,7 +269,7 @@ TEST_F(OptionsScreen, VolumesAndOverscanAreKeptToTheSliderRange) {
     int sfx, music, overscan;
     float wantSfx, wantMusic, wantOverscan;
   } cases[] = {{7, 3, 5, 0.7f, 0.3f, 0.1f}, {-3, 14, 999, 0, 1, 0.2f}, {10, 0, -40, 1, 0, 0}};
-  ThisGame.NextUpdate = ThisGame.NextRender = 5000; // nothing due
+  ThisGame.NextUpdate = ThisGame.NextRender = 1; // nothing due for a millisecond
   ThisGame.PauseOn = 1;
   for (const Case& c : cases) {
     ThisGame.Setting[SetSfxVolume] = c.sfx;

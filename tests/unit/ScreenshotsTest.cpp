@@ -18,7 +18,6 @@
 #endif
 #include "MyGame.h"
 
-
 using Pixel = std::array<int, 4>;
 
 // What the GL recorder reads back for pixel (x, y) counted from the bottom row.
@@ -159,27 +158,36 @@ TEST_F(ScreenshotsTest, AnUnwritablePngIsReportedAndTheGameGoesOn) {
   }
 }
 
-TEST_F(ScreenshotsTest, ANameThatDoesNotFitSkipsTheScreenshot) {
+TEST_F(ScreenshotsTest, AnEmptyOrBrokenNameSkipsTheScreenshot) {
   ASys.CanvasWidth = 8;
   ASys.CanvasHeight = 8;
-  std::string fits(ScreenshotNameChars - 1, 'a');
-  EXPECT_TRUE(ASys.SetScreenshotName(fits));
-  EXPECT_EQ(std::string(ASys.ScreenshotName), fits);
-  for (const std::string& name :
-       {std::string(ScreenshotNameChars, 'a'), std::string(5000, '/') + "/Screenshot_570_x.png",
-        std::string("a\0b", 3), std::string()}) {
+  for (const std::string& name : {std::string("a\0b", 3), std::string()}) {
     SCOPED_TRACE(name.size());
+    ASSERT_TRUE(ASys.SetScreenshotName("earlier.png"));
     EXPECT_FALSE(ASys.SetScreenshotName(name));
-    EXPECT_STREQ(ASys.ScreenshotName, "");
+    EXPECT_EQ(ASys.ScreenshotName, "");
     GLLog.clear();
     EXPECT_TRUE(Has(Logged([] { ASys.Screenshot(); }), "> Screenshot skipped"));
     EXPECT_FALSE(ReadPixelsCalled());
   }
-  // A name written in without its end is not read past the buffer.
-  memset(ASys.ScreenshotName, 'a', sizeof ASys.ScreenshotName);
-  EXPECT_TRUE(Has(Logged([] { ASys.Screenshot(); }), "> Screenshot skipped"));
-  EXPECT_FALSE(ReadPixelsCalled());
-  ASys.ScreenshotName[0] = 0;
+}
+
+// A deep install path: the name the poll builds is far past any small buffer.
+TEST_F(ScreenshotsTest, AnyInstallPathTakesScreenshots) {
+  ASys.CanvasWidth = 8;
+  ASys.CanvasHeight = 8;
+  std::string home = dir;
+  for (int depth = 0; depth < 3; depth++) home += "/" + std::string(200, 'd');
+  ASSERT_EQ(system(("mkdir -p '" + home + "'").c_str()), 0);
+  ThisGame.home = home;
+  ThisGame.GameNum = GameNumber;
+  InputSource = [](InputSnapshot&) {};
+  ThisGame.PollInput(0);
+  InputSource = ReadDevices;
+  std::string prefix = home + "/Screenshot_570_";
+  ASSERT_EQ(ASys.ScreenshotName.compare(0, prefix.size(), prefix), 0) << ASys.ScreenshotName;
+  Logged([] { ASys.Screenshot(); });
+  EXPECT_TRUE(Exists(ASys.ScreenshotName));
 }
 
 // An X server of the test's own on a free display, for the real frame read-back.

@@ -41,6 +41,7 @@ struct WavCase {
 
 static const Bytes Fmt16 = Chunk("fmt ", FmtBody(1, 22050, 16));
 static const Bytes List = Chunk("LIST", "INFOsome text");
+static const Bytes OddList = Chunk("LIST", "INFOodd"); // seven bytes of body
 
 static std::vector<WavCase> WavCases() {
   return {
@@ -48,7 +49,15 @@ static std::vector<WavCase> WavCases() {
       {"stereo8", PlainWav(2, 8000, 8, 600), 600, "     Load 600 bytes", "Error"},
       {"list after fmt", Riff(Fmt16 + List + Chunk("data", Loud(400))), 400, "     Load 400 bytes",
        "Error"},
-      {"list before fmt", Riff(List + Fmt16 + Chunk("data", Loud(400))), 0, "", "Load"},
+      {"list before fmt", Riff(List + Fmt16 + Chunk("data", Loud(400))), 0, "Bad Wave Header",
+       "Load"},
+      {"odd chunk padded", Riff(Fmt16 + OddList + Bytes(1, 0) + Chunk("data", Loud(400))), 400,
+       "     Load 400 bytes", "Bad"},
+      {"odd chunk unpadded", Riff(Fmt16 + OddList + Chunk("data", Loud(400))), 400,
+       "     Load 400 bytes", "Bad"},
+      {"odd chunks padded twice",
+       Riff(Fmt16 + OddList + Bytes(1, 0) + OddList + Bytes(1, 0) + Chunk("data", Loud(400))), 400,
+       "     Load 400 bytes", "Bad"},
       {"longer fmt", Riff(Chunk("fmt ", FmtBody(1, 22050, 16) + Le16(0)) + Chunk("data", Loud(64))),
        64, "     Load 64 bytes", "Error"},
       {"last data wins", Riff(Fmt16 + Chunk("data", Loud(100)) + Chunk("data", Loud(300))), 300,
@@ -63,8 +72,9 @@ static std::vector<WavCase> WavCases() {
        "Bad Wave Chunk -5", "Load"},
       {"not pcm",
        Riff(Chunk("fmt ", Le16(3) + FmtBody(1, 22050, 32).substr(2)) + Chunk("data", Loud(8))), 0,
-       "", "Load"},
-      {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "", "Load"},
+       "Bad Wave Header", "Load"},
+      {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "Bad Wave Header", "Load"},
+      {"empty", "", 0, "Bad Wave Header", "Load"},
   };
 }
 

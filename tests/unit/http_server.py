@@ -52,6 +52,9 @@ class Handler(socketserver.BaseRequestHandler):
         try:
             if path == b"/silent":
                 time.sleep(30)
+            elif path == b"/keepopen":
+                conn.sendall(HEAD + START + b"xyz" + END)
+                time.sleep(30)
             elif path == b"/trickle":
                 conn.sendall(HEAD + START)
                 for _ in range(120):
