@@ -4,6 +4,11 @@
 
 namespace GL {
 void Viewport(int x, int y, int w, int h) { glViewport(x, y, w, h); }
+int MaxTextureSide() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}
 void ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void Clear(unsigned int mask) { glClear(mask); }
 

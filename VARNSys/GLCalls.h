@@ -4,6 +4,8 @@
 
 namespace GL {
 void Viewport(int x, int y, int w, int h);
+// GL_MAX_TEXTURE_SIZE of the current context.
+int MaxTextureSide();
 void ClearColor(float r, float g, float b, float a);
 void Clear(unsigned int mask);
 

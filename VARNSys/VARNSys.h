@@ -170,6 +170,13 @@ extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 extern int DebugMessages;
+// The PNG decoder a load calls once the header has passed; tests watch it.
+extern unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
+                             const std::vector<unsigned char>& file);
+// Asks a new GL context for its largest texture side.
+void NoteTextureLimit();
+// The largest picture side, and packed texture side, an image load accepts.
+int LargestImageSide();
 
 void error_callback(int code, const char* description);
 

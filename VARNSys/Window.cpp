@@ -72,6 +72,7 @@ void VARNSys::SetScreen(int w, int h) {
     return;
   }
   glfwMakeContextCurrent(window);
+  NoteTextureLimit();
   GL::Viewport(0, 0, CanvasWidth, CanvasHeight);
   glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
   glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);

@@ -6,6 +6,7 @@
 #include "GLCalls.h"
 
 std::vector<std::string> GLLog;
+int RecordedMaxTextureSide = 0;
 
 static void Record(const char* format, double a, double b, double c, double d) {
   char line[160];
@@ -15,6 +16,10 @@ static void Record(const char* format, double a, double b, double c, double d) {
 
 namespace GL {
 void Viewport(int x, int y, int w, int h) { Record("Viewport %g %g %g %g", x, y, w, h); }
+int MaxTextureSide() {
+  GLLog.push_back("MaxTextureSide");
+  return RecordedMaxTextureSide;
+}
 void ClearColor(float r, float g, float b, float a) {
   Record("ClearColor %g %g %g %g", r, g, b, a);
 }
