@@ -27,9 +27,17 @@ void PushScale(float x, float y) {
   glScalef(x, y, 1);
 }
 void PopMatrix() { glPopMatrix(); }
-void Texture(int side, const unsigned char* pixels, int filter) {
+unsigned NewTexture() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  return name;
+}
+void BindTexture(unsigned name, int filter) {
+  glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+void Texture(int side, const unsigned char* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 void BeginTriangles() { glBegin(GL_TRIANGLES); }

@@ -63,10 +63,11 @@ static bool InspectPNG(const std::vector<unsigned char>& file, unsigned& w, unsi
   return lodepng_inspect(&w, &h, &state, file.data(), file.size()) == 0;
 }
 
+// New clear pixels; the blur block is let go until a blur is drawn from the slot.
 static void ClearPixels(int n, unsigned side) {
-  size_t bytes = static_cast<size_t>(side) * side * 4;
-  Image[n].assign(bytes, 0);
-  ImageBlur[n].assign(bytes, 0);
+  Image[n].assign(static_cast<size_t>(side) * side * 4, 0);
+  ReleaseBlur(n);
+  PixelsChanged(n);
 }
 
 // A single image is the top-left size x size pixels; a smaller picture leaves the rest clear.

@@ -107,4 +107,5 @@ constexpr int BatchLimit = 50000;   // triangles before a batch is closed and re
 constexpr int OvalSegments = 36;    // segments of an oval or fan
 constexpr int LoadableSlots = 100;  // PNG files load into slots 0 to 99
 constexpr int MaxSpriteSide = 2048; // largest sprite side a sheet or image may ask for
+constexpr int BlurKey = 200;        // renderer texture key of slot n's blur block: BlurKey + n
 constexpr int MaxImageSide = 8192;  // largest picture or packed texture side a load accepts

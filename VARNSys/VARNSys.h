@@ -170,6 +170,18 @@ extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 extern int DebugMessages;
+// Resident textures. Every change to a slot's pixels must be announced, so the
+// renderer specifies them again before drawing them.
+void PixelsChanged(int n);
+// Frees slot n's blur block; the renderer makes it again when a blur is drawn.
+void ReleaseBlur(int n);
+// Slot n's blur block, made on first use: its pixels' side, all clear.
+std::vector<unsigned char>& BlurBlock(int n);
+// A new GL context knows none of the old one's textures.
+void ForgetTextures();
+// Binds the texture of a renderer key (-2 the white block, n slot n, BlurKey + n
+// its blur block) with the frame's filter, specifying its pixels when new or changed.
+void BindTexture(int key, int side, const unsigned char* pixels, int filter);
 // The PNG decoder a load calls once the header has passed; tests watch it.
 extern unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
                              const std::vector<unsigned char>& file);

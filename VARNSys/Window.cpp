@@ -55,6 +55,7 @@ void VARNSys::SetScreen(int w, int h) {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   if (window) glfwDestroyWindow(window);
   window = nullptr;
+  ForgetTextures();
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
   if (isFullscreen == 0) {
@@ -89,6 +90,7 @@ void VARNSys::Close() {
   Debuglog("Closing OpenGL Window");
   if (window) glfwDestroyWindow(window);
   window = nullptr;
+  ForgetTextures();
   if (GlfwReady) glfwTerminate();
   GlfwReady = false;
 }

@@ -87,7 +87,7 @@ TEST_F(Images, LayoutOfSingleImagesAndSheets) {
     EXPECT_FLOAT_EQ(ASys.iSizeScaled[3], c.scaled) << name;
     EXPECT_EQ(ASys.iFramesSquare[3], static_cast<int>(c.size)) << name;
     EXPECT_EQ(Image[3].size(), static_cast<size_t>(c.side) * c.side * 4) << name;
-    EXPECT_EQ(ImageBlur[3].size(), Image[3].size()) << name;
+    EXPECT_TRUE(ImageBlur[3].empty()) << name << ": no blur block until a blur is drawn";
     EXPECT_TRUE(iFramesW[3] * iFramesW[3] >= c.frames) << name << ": every cell fits";
   }
 }
