@@ -214,12 +214,14 @@ TEST(LevelSheet, PickupsAndBulletHaveTheirSizes) {
 // Blocks are laid in random order: every edge column must match every other block's.
 TEST(LevelSheet, BlocksTileInAnyOrder) {
   Png bg = Load("bg");
+  int cols = static_cast<int>(bg.w) / 32;
   for (int f = 0; f < 6; ++f) {
     EXPECT_EQ(Ink(bg, 32, f).count, 32 * 32) << "block " << f << " is solid";
+    int x0 = (f % cols) * 32, y0 = (f / cols) * 32;
     for (int y = 0; y < 32; ++y)
       for (int edge : {0, 31})
         EXPECT_TRUE(
-            std::equal(bg.At(f * 32 + edge, y), bg.At(f * 32 + edge, y) + 4, bg.At(edge, y)))
+            std::equal(bg.At(x0 + edge, y0 + y), bg.At(x0 + edge, y0 + y) + 4, bg.At(edge, y)))
             << "block " << f << " column " << edge << " row " << y;
   }
 }
