@@ -11,6 +11,7 @@
 #include <AL/alc.h>
 
 struct GLFWwindow;
+struct GLFWmonitor;
 
 class VARNSys {
 public:
@@ -48,6 +49,9 @@ public:
   void Force1920();
   void HiResRender();
   bool HasWindow() const;
+  // True once a window could not be opened again, not even a plain 800x600 one:
+  // the game is asked to close and ends with a failure code.
+  bool WindowLost() const;
   void OpenAudio();
   void CloseAudio();
   void FillKeyNames();
@@ -149,6 +153,8 @@ extern VARNSys ASys;
 
 // Back-end state that lives beside ASys.
 extern GLFWwindow* window;
+// Creates a window (full screen on a monitor, else windowed); tests make it fail.
+extern GLFWwindow* (*MakeWindow)(int w, int h, const char* title, GLFWmonitor* monitor);
 extern int isFullscreen;
 extern char GameTitleSys[TitleChars];
 extern std::vector<unsigned char> WhiteBlock;
