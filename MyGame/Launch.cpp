@@ -51,7 +51,7 @@ int MyGame::Launch(const char* path) {
   OnlineValid = 0;
   Save();
   GameLoop();
-  return 0;
+  return ASys.WindowLost() ? 1 : 0;
 }
 
 void MyGame::GameLoop() {

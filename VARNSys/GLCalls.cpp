@@ -4,6 +4,11 @@
 
 namespace GL {
 void Viewport(int x, int y, int w, int h) { glViewport(x, y, w, h); }
+int MaxTextureSide() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}
 void ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void Clear(unsigned int mask) { glClear(mask); }
 
@@ -22,9 +27,17 @@ void PushScale(float x, float y) {
   glScalef(x, y, 1);
 }
 void PopMatrix() { glPopMatrix(); }
-void Texture(int side, const unsigned char* pixels, int filter) {
+unsigned NewTexture() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  return name;
+}
+void BindTexture(unsigned name, int filter) {
+  glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+void Texture(int side, const unsigned char* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 void BeginTriangles() { glBegin(GL_TRIANGLES); }

@@ -1,8 +1,10 @@
 // The image table: 105 numbered slots of square RGBA textures, loaded from PNG
 // files as single images or as sprite sheets re-packed with a border round each sprite.
+#include <algorithm>
 #include <cstdio>
 #include <lodepng.h>
 
+#include "GLCalls.h"
 #include "VARNSys.h"
 
 std::vector<unsigned char> Image[ImageSlots];
@@ -19,8 +21,8 @@ static bool IsKeyColour(const unsigned char* p) {
 }
 
 // Texture sides are powers of two from 64 to 2,048; larger sides are kept as they are.
-static unsigned RaiseSide(unsigned side) {
-  unsigned p = 64;
+static unsigned long long RaiseSide(unsigned long long side) {
+  unsigned long long p = 64;
   while (p < side && p < 2048) p *= 2;
   return side <= p ? p : side;
 }
@@ -32,10 +34,40 @@ static unsigned long long CeilSqrt(unsigned long long n) {
   return k;
 }
 
+// The texture side a w x h sheet of size-pixel sprites packs into. A sheet with
+// more rows than columns still needs room for every cell.
+static unsigned long long SheetSide(unsigned w, unsigned h, unsigned size) {
+  unsigned long long c = w / size, r = h / size;
+  return RaiseSide(std::max(c, CeilSqrt(c * r)) * (size + 8));
+}
+
+static int TextureLimit = 0; // the driver's largest texture side, 0 until a context is asked
+
+void NoteTextureLimit() { TextureLimit = GL::MaxTextureSide(); }
+
+int LargestImageSide() {
+  return TextureLimit > 0 && TextureLimit < MaxImageSide ? TextureLimit : MaxImageSide;
+}
+
+static unsigned DecodeRGBA(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
+                           const std::vector<unsigned char>& file) {
+  return lodepng::decode(pixels, w, h, file, LCT_RGBA, 8);
+}
+
+unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
+                      const std::vector<unsigned char>& file) = DecodeRGBA;
+
+// Reads the header only: the picture's size, without decoding (or allocating) its pixels.
+static bool InspectPNG(const std::vector<unsigned char>& file, unsigned& w, unsigned& h) {
+  lodepng::State state;
+  return lodepng_inspect(&w, &h, &state, file.data(), file.size()) == 0;
+}
+
+// New clear pixels; the blur block is let go until a blur is drawn from the slot.
 static void ClearPixels(int n, unsigned side) {
-  size_t bytes = static_cast<size_t>(side) * side * 4;
-  Image[n].assign(bytes, 0);
-  ImageBlur[n].assign(bytes, 0);
+  Image[n].assign(static_cast<size_t>(side) * side * 4, 0);
+  ReleaseBlur(n);
+  PixelsChanged(n);
 }
 
 // A single image is the top-left size x size pixels; a smaller picture leaves the rest clear.
@@ -84,14 +116,7 @@ static void StoreSheet(int n, std::vector<unsigned char>& src, unsigned w, unsig
   for (size_t i = 0; i + 3 < src.size(); i += 4)
     if (IsKeyColour(&src[i])) src[i + 3] = 0;
   unsigned cell = size + 8, c = w / size, r = h / size;
-  // A sheet with more rows than columns still needs room for every cell.
-  unsigned long long across = std::max<unsigned long long>(c, CeilSqrt(1ULL * c * r));
-  unsigned long long wanted = across * cell;
-  if (wanted > static_cast<unsigned>(MaxTextureSide)) {
-    ASys.Debuglog("Spritesheet too large");
-    return;
-  }
-  unsigned side = RaiseSide(static_cast<unsigned>(wanted));
+  unsigned side = static_cast<unsigned>(SheetSide(w, h, size));
   ASys.Debuglog(ASys.fstrSys("    Loaded Spritesheet of %i x %ix%i sprites", c * r, size, size));
   ClearPixels(n, side);
   ASys.iFrames[n] = static_cast<int>(c * r);
@@ -125,9 +150,20 @@ void VARNSys::GetPNG(int n, const char* path, unsigned size) {
     Debuglog(fstrSys("Image size %u out of range", size));
     return;
   }
-  std::vector<unsigned char> pixels;
+  std::vector<unsigned char> file, pixels;
   unsigned w = 0, h = 0;
-  if (lodepng::decode(pixels, w, h, path, LCT_RGBA, 8) != 0) {
+  if (lodepng::load_file(file, path) != 0 || !InspectPNG(file, w, h)) {
+    Debuglog("OMGERRORZ");
+    return;
+  }
+  // Refused before a byte of its pixels is allocated: a small file can hold a huge picture.
+  unsigned long long limit = static_cast<unsigned>(LargestImageSide());
+  unsigned long long side = w <= size ? size : SheetSide(w, h, size);
+  if (w > limit || h > limit || side > limit) {
+    Debuglog(fstrSys("Image too large %ux%u", w, h));
+    return;
+  }
+  if (DecodePNG(pixels, w, h, file) != 0) {
     Debuglog("OMGERRORZ");
     return;
   }

@@ -243,4 +243,6 @@ void VARNSys::PollInputB(int invert) {
     isFullscreen = 0;
     SetScreen(req.w, req.h);
   }
+  // Without a window no key or close request can come: the game is asked to close.
+  if (WindowLost()) ButtonState[100] = 1;
 }

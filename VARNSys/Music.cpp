@@ -6,8 +6,7 @@
 
 #include <AL/al.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "SoundShared.h"
 #include "VARNSys.h"
@@ -24,13 +23,14 @@ struct StreamFormat {
 static int MusicBufferTick = 0;
 static StreamFormat MusicBufferStats;
 static FILE* MusicFile = nullptr;
-static stb_vorbis* OggFile = nullptr;
+static OggVorbis_File OggDecoder;
+static OggVorbis_File* OggFile = nullptr;     // &OggDecoder while an Ogg stream is open
 static long WavDataStart = 0, WavDataEnd = 0; // the PCM bytes of a WAV stream
 
 static ALuint MusicSourceName() { return ALsource[MusicSource]; }
 
 static void CloseMusicFile() {
-  if (OggFile) stb_vorbis_close(OggFile);
+  if (OggFile) ov_clear(OggFile);
   OggFile = nullptr;
   if (MusicFile) fclose(MusicFile);
   MusicFile = nullptr;
@@ -64,12 +64,28 @@ static int ReadWavBlock(std::vector<short>& block, bool& atEnd) {
   return got == MusicWavBlock ? MusicWavBlock : 0;
 }
 
+// Damaged pages are skipped by the decoder, which reports each gap once; a file
+// that is little but gaps counts as unreadable.
+constexpr int OggGapsPerBlock = 64;
+
+// Decodes up to a whole block of interleaved signed 16-bit little-endian samples.
+// Data the decoder cannot get past ends the stream after what was decoded, looping or not.
 static int ReadOggBlock(std::vector<short>& block, bool& atEnd) {
-  int channels = MusicBufferStats.Channels;
-  int frames =
-      stb_vorbis_get_samples_short_interleaved(OggFile, channels, block.data(), MusicOggSamples);
-  atEnd = frames == 0;
-  return frames * channels * 2;
+  char* out = reinterpret_cast<char*>(block.data());
+  int room = MusicOggSamples * 2, got = 0, gaps = 0;
+  while (got < room) {
+    int section = 0;
+    long n = ov_read(OggFile, out + got, room - got, 0, 2, 1, &section);
+    if (n == OV_HOLE && ++gaps < OggGapsPerBlock) continue;
+    if (n < 0) {
+      ASys.Debuglog(ASys.fstrSys("Ogg Read Error %i", static_cast<int>(n)));
+      MusicSet.Loop = 0;
+    }
+    if (n <= 0) break;
+    got += static_cast<int>(n);
+  }
+  atEnd = got == 0;
+  return got;
 }
 
 static void EndOfStream() {
@@ -77,7 +93,10 @@ static void EndOfStream() {
     MusicSet.Type = 0;
     CloseMusicFile();
   } else if (OggFile) {
-    stb_vorbis_seek_start(OggFile);
+    if (ov_pcm_seek(OggFile, 0) != 0) {
+      MusicSet.Type = 0;
+      CloseMusicFile();
+    }
   } else {
     fseek(MusicFile, WavDataStart, SEEK_SET);
   }
@@ -166,27 +185,35 @@ void VARNSys::PlayMusic_Wav_Sys(const char* path, int loop) {
   StartStream(MusicWav, "Error Opening WAV stream :(\n");
 }
 
+// The decoder reads the file we opened and leaves closing it to us.
+static OggVorbis_File* OpenOgg(FILE* f) {
+  if (!f || ov_open_callbacks(f, &OggDecoder, nullptr, 0, OV_CALLBACKS_NOCLOSE) != 0)
+    return nullptr;
+  return &OggDecoder;
+}
+
 void VARNSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
   if (!ALctx) return;
   StopMusicSys();
   MusicSet.Loop = loop;
   FILE* f = fopen(path, "rb");
-  stb_vorbis* ogg = f ? stb_vorbis_open_file(f, 0, nullptr, nullptr) : nullptr;
+  OggVorbis_File* ogg = OpenOgg(f);
   if (!ogg) {
     Debuglog("Error Opening Ogg");
     if (f) fclose(f);
     return;
   }
-  stb_vorbis_info info = stb_vorbis_get_info(ogg);
-  int format = info.channels == 1 ? AL_FORMAT_MONO16 : info.channels == 2 ? AL_FORMAT_STEREO16 : 0;
   MusicFile = f;
   OggFile = ogg;
+  const vorbis_info* info = ov_info(ogg, -1);
+  int channels = info ? info->channels : 0;
+  int format = channels == 1 ? AL_FORMAT_MONO16 : channels == 2 ? AL_FORMAT_STEREO16 : 0;
   if (format == 0) {
     Debuglog(fstrSys("Ogg Format Error - %s", path));
     CloseMusicFile();
     return;
   }
-  MusicBufferStats = {format, static_cast<int>(info.sample_rate), info.channels};
+  MusicBufferStats = {format, static_cast<int>(info->rate), channels};
   StartStream(MusicOgg, "Error Opening OGG stream :(\n");
 }
 

@@ -15,6 +15,13 @@ static unsigned char* SlotPixels(int n) {
   return Image[n].data();
 }
 
+// The same, for pixels about to be painted: the renderer specifies them again.
+static unsigned char* PaintPixels(int n) {
+  unsigned char* pixels = SlotPixels(n);
+  if (pixels) PixelsChanged(n);
+  return pixels;
+}
+
 static unsigned char* PixelAt(unsigned char* pixels, int side, int x, int y) {
   return pixels + (static_cast<size_t>(y) * side + x) * 4;
 }
@@ -34,7 +41,7 @@ void VARNSys::Buffer_Create(int n, int side) {
   }
   size_t bytes = static_cast<size_t>(side) * side * 4;
   Image[n].resize(bytes);
-  ImageBlur[n].resize(bytes);
+  ReleaseBlur(n);
   iFrames[n] = 1;
   iFramesW[n] = side;
   iFramesWz[n] = 1.0f;
@@ -45,7 +52,7 @@ void VARNSys::Buffer_Create(int n, int side) {
 }
 
 void VARNSys::Buffer_Fill(int n, int r, int g, int b, int a) {
-  unsigned char* pixels = SlotPixels(n);
+  unsigned char* pixels = PaintPixels(n);
   if (!pixels) return;
   const unsigned char colour[4] = {Channel(r), Channel(g), Channel(b), Channel(a)};
   size_t count = static_cast<size_t>(iSize[n]) * iSize[n];
@@ -76,7 +83,7 @@ static void LinePass(unsigned char* pixels, int side, float a1, float b1, float 
 
 void VARNSys::Buffer_Line(int n, float x1, float y1, float x2, float y2, float r, float g, float b,
                           float a) {
-  unsigned char* pixels = SlotPixels(n);
+  unsigned char* pixels = PaintPixels(n);
   if (!pixels) return;
   const unsigned char colour[4] = {Channel(r), Channel(g), Channel(b), Channel(a)};
   // Both passes run, so steep and shallow lines alike have no gaps.
@@ -85,7 +92,7 @@ void VARNSys::Buffer_Line(int n, float x1, float y1, float x2, float y2, float r
 }
 
 void VARNSys::Buffer_Plot(int n, float x, float y, float r, float g, float b, float a) {
-  unsigned char* pixels = SlotPixels(n);
+  unsigned char* pixels = PaintPixels(n);
   if (!pixels) return;
   float px = std::floor(x), py = std::floor(y);
   if (!Inside(px, py, iSize[n])) return;
@@ -97,7 +104,7 @@ void VARNSys::Buffer_Plot(int n, float x, float y, float r, float g, float b, fl
 }
 
 void VARNSys::Buffer_Tile(int d, int src, float x, float y, int f) {
-  unsigned char* to = SlotPixels(d);
+  unsigned char* to = PaintPixels(d);
   unsigned char* from = SlotPixels(src);
   if (!to || !from || f < 0 || f >= iFrames[src]) return;
   int q = iFramesSquare[src], per_row = iFramesW[src];

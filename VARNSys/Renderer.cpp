@@ -1,7 +1,7 @@
 // Turns the command list of the last update into one OpenGL frame: textured
-// triangles in immediate mode, one batch per texture, the texture specified
-// afresh whenever a batch starts. Shapes are drawn on a small white texture so
-// they share the batches of images.
+// triangles in immediate mode, one batch per texture, the texture bound
+// whenever a batch starts. Shapes are drawn on a small white texture so they
+// share the batches of images.
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
 #include <cmath>
@@ -14,7 +14,7 @@ DrawCommand DrawR[DrawRRecords];
 int DrawToRT = 0;
 float OverscanScaleX = 1, OverscanScaleY = 1;
 
-static int TexUse = -1; // -1 no batch, -2 the white block, n slot n, n + 200 its blur pixels
+static int TexUse = -1; // -1 no batch, -2 the white block, n slot n, BlurKey + n its blur pixels
 static int TriCount = 0;
 static int RenderMode = GL_NEAREST;
 static const double Radians = 0.017453; // degrees to radians, as the game has always used
@@ -62,14 +62,14 @@ static bool UseTexture(int key) {
   const std::vector<unsigned char>* pixels = &WhiteBlock;
   int side = 8;
   if (key >= 0) {
-    int n = key % 200;
-    pixels = key >= 200 ? &ImageBlur[n] : &Image[n];
+    int n = key % BlurKey;
+    pixels = key >= BlurKey ? &BlurBlock(n) : &Image[n];
     side = iSize[n];
   }
   if (side <= 0 || pixels->size() < static_cast<size_t>(side) * side * 4) return false;
   if (TexUse != -1) GL::End();
   TexUse = key;
-  GL::Texture(side, pixels->data(), RenderMode);
+  BindTexture(key, side, pixels->data(), RenderMode);
   GL::BeginTriangles();
   TriCount = 0;
   return true;
@@ -225,7 +225,7 @@ void VARNSys::RenderImage(int i) {
 
 // The screen copy has no blur pixels, so a blurred copy of it draws nothing.
 void VARNSys::RenderImageBlur(int i) {
-  if (DrawFrameBox(DrawR[i / DrawRecordSize].v, false, 200)) Counted(PolyCount, 1);
+  if (DrawFrameBox(DrawR[i / DrawRecordSize].v, false, BlurKey)) Counted(PolyCount, 1);
 }
 
 void VARNSys::RenderQuadImage(int i) {

@@ -15,6 +15,7 @@ static size_t PixelBytes(int w, int h) { return static_cast<size_t>(w) * h * 4; 
 // drawn; some drivers hand back zeros for the front buffer after a swap.
 static void ReadFrame(int w, int h) {
   Image[ScratchSlot].resize(PixelBytes(w, h));
+  PixelsChanged(ScratchSlot);
   GL::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, Image[ScratchSlot].data());
 }
 
@@ -39,6 +40,7 @@ void VARNSys::ScreenToBuffer() {
   int w = CanvasWidth, h = CanvasHeight;
   if (w <= 0 || h <= 0) return;
   Image[ScreenshotSlot].resize(PixelBytes(w, h));
+  PixelsChanged(ScreenshotSlot);
   ReadFrame(w, h);
   CopyFrameUpright(Image[ScreenshotSlot], w, h, 0, 0, w, h);
 }
@@ -101,6 +103,7 @@ void VARNSys::GrabBuffer() {
   int c = GrabSide(std::max(w, h));
   iFrames[ScreenCopySlot] = 1;
   Image[ScreenCopySlot].resize(PixelBytes(c, c));
+  PixelsChanged(ScreenCopySlot);
   iFramesW[ScreenCopySlot] = c;
   iFramesWz[ScreenCopySlot] = 1.0f;
   iSize[ScreenCopySlot] = c;

@@ -101,9 +101,10 @@ constexpr int ExchangeDeadlineMs = 10000;
 constexpr int ReplyLimit = 65536; // bytes of a reply kept
 
 // Drawing and images
-constexpr int SmoothEntry = 49;       // DrawSet entry: texture smoothing
-constexpr int BatchLimit = 50000;     // triangles before a batch is closed and reopened
-constexpr int OvalSegments = 36;      // segments of an oval or fan
-constexpr int LoadableSlots = 100;    // PNG files load into slots 0 to 99
-constexpr int MaxSpriteSide = 2048;   // largest sprite side a sheet or image may ask for
-constexpr int MaxTextureSide = 16384; // largest texture side a sheet may pack into
+constexpr int SmoothEntry = 49;     // DrawSet entry: texture smoothing
+constexpr int BatchLimit = 50000;   // triangles before a batch is closed and reopened
+constexpr int OvalSegments = 36;    // segments of an oval or fan
+constexpr int LoadableSlots = 100;  // PNG files load into slots 0 to 99
+constexpr int MaxSpriteSide = 2048; // largest sprite side a sheet or image may ask for
+constexpr int BlurKey = 200;        // renderer texture key of slot n's blur block: BlurKey + n
+constexpr int MaxImageSide = 8192;  // largest picture or packed texture side a load accepts

@@ -11,6 +11,7 @@
 #include <AL/alc.h>
 
 struct GLFWwindow;
+struct GLFWmonitor;
 
 class VARNSys {
 public:
@@ -48,6 +49,9 @@ public:
   void Force1920();
   void HiResRender();
   bool HasWindow() const;
+  // True once a window could not be opened again, not even a plain 800x600 one:
+  // the game is asked to close and ends with a failure code.
+  bool WindowLost() const;
   void OpenAudio();
   void CloseAudio();
   void FillKeyNames();
@@ -149,6 +153,8 @@ extern VARNSys ASys;
 
 // Back-end state that lives beside ASys.
 extern GLFWwindow* window;
+// Creates a window (full screen on a monitor, else windowed); tests make it fail.
+extern GLFWwindow* (*MakeWindow)(int w, int h, const char* title, GLFWmonitor* monitor);
 extern int isFullscreen;
 extern char GameTitleSys[TitleChars];
 extern std::vector<unsigned char> WhiteBlock;
@@ -170,6 +176,25 @@ extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 extern int DebugMessages;
+// Resident textures. Every change to a slot's pixels must be announced, so the
+// renderer specifies them again before drawing them.
+void PixelsChanged(int n);
+// Frees slot n's blur block; the renderer makes it again when a blur is drawn.
+void ReleaseBlur(int n);
+// Slot n's blur block, made on first use: its pixels' side, all clear.
+std::vector<unsigned char>& BlurBlock(int n);
+// A new GL context knows none of the old one's textures.
+void ForgetTextures();
+// Binds the texture of a renderer key (-2 the white block, n slot n, BlurKey + n
+// its blur block) with the frame's filter, specifying its pixels when new or changed.
+void BindTexture(int key, int side, const unsigned char* pixels, int filter);
+// The PNG decoder a load calls once the header has passed; tests watch it.
+extern unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
+                             const std::vector<unsigned char>& file);
+// Asks a new GL context for its largest texture side.
+void NoteTextureLimit();
+// The largest picture side, and packed texture side, an image load accepts.
+int LargestImageSide();
 
 void error_callback(int code, const char* description);
 

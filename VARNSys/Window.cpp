@@ -43,6 +43,29 @@ void VARNSys::SysInit(const char* title) {
   FillKeyNames();
 }
 
+static GLFWwindow* CreateGlfwWindow(int w, int h, const char* title, GLFWmonitor* monitor) {
+  return glfwCreateWindow(w, h, title, monitor, nullptr);
+}
+
+GLFWwindow* (*MakeWindow)(int w, int h, const char* title, GLFWmonitor* monitor) = CreateGlfwWindow;
+static bool WindowLostForGood = false;
+
+// A w x h window centred on the monitor, or a full-screen one at the monitor's mode.
+static GLFWwindow* OpenWindow(int w, int h) {
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  GLFWwindow* made = nullptr;
+  if (isFullscreen == 0) {
+    made = MakeWindow(w, h, GameTitleSys, nullptr);
+    if (made && mode) glfwSetWindowPos(made, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
+    ASys.Debuglog(ASys.fstrSys("Opened Window"));
+  } else {
+    if (mode) made = MakeWindow(mode->width, mode->height, GameTitleSys, monitor);
+    ASys.Debuglog(ASys.fstrSys("Opened Fullscreen"));
+  }
+  return made;
+}
+
 void VARNSys::SetScreen(int w, int h) {
   if (!GlfwReady) {
     CanvasWidth = w;
@@ -53,25 +76,28 @@ void VARNSys::SetScreen(int w, int h) {
   }
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  bool replacing = window != nullptr;
   if (window) glfwDestroyWindow(window);
-  window = nullptr;
-  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-  if (isFullscreen == 0) {
-    window = glfwCreateWindow(w, h, GameTitleSys, nullptr, nullptr);
-    if (window && mode) glfwSetWindowPos(window, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
-    Debuglog(fstrSys("Opened Window"));
-  } else {
-    if (mode) window = glfwCreateWindow(mode->width, mode->height, GameTitleSys, monitor, nullptr);
-    Debuglog(fstrSys("Opened Fullscreen"));
+  ForgetTextures();
+  window = OpenWindow(w, h);
+  // Where a full-screen or odd-shaped window cannot be had, a plain one may still open.
+  if (!window && (isFullscreen != 0 || w != WindowWidth || h != WindowHeight)) {
+    Debuglog("ERRORRZ");
+    isFullscreen = 0;
+    w = WindowWidth;
+    h = WindowHeight;
+    window = OpenWindow(w, h);
   }
   CanvasWidth = w;
   CanvasHeight = h;
+  WindowLostForGood = window == nullptr;
   if (!window) {
     Debuglog("ERRORRZ");
+    if (replacing) fputs("Brimble lost its window and could not open another; closing\n", stderr);
     return;
   }
   glfwMakeContextCurrent(window);
+  NoteTextureLimit();
   GL::Viewport(0, 0, CanvasWidth, CanvasHeight);
   glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
   // Sticky: a key or button tapped and let go between two polls still reads
@@ -90,6 +116,7 @@ void VARNSys::Close() {
   Debuglog("Closing OpenGL Window");
   if (window) glfwDestroyWindow(window);
   window = nullptr;
+  ForgetTextures();
   if (GlfwReady) glfwTerminate();
   GlfwReady = false;
 }
@@ -101,3 +128,5 @@ void VARNSys::HiResRender() {
 }
 
 bool VARNSys::HasWindow() const { return window != nullptr; }
+
+bool VARNSys::WindowLost() const { return WindowLostForGood; }

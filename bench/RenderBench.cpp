@@ -18,15 +18,38 @@
 static VARNCore Core;
 static const int Frames = 60;
 static const int SheetA = 1, SheetB = 2, FontSlot = 3;
+// The game's own pictures in the game's own slots, loaded from the generated data.
+static const int Gfx = 0, Bg = 10, Hills = 5, Icons = 50, Font = 51, Logo = 54, Particles = 55,
+                 Backdrop = 56;
+
+// Set to a slot, every sprite is drawn from that slot instead, at the size and
+// place it would have had: the same list, one texture.
+static int OneSheet = -1;
 
 // What the core's sprite call writes: one image record with the drawing state.
 static void Sprite(int slot, float x, float y, int frame) {
   double* rec = Core.NewCommand(11);
   if (!rec) return;
+  double scale = 1;
+  if (OneSheet >= 0) {
+    scale = ASys.iSizeScaled[slot] / ASys.iSizeScaled[OneSheet];
+    frame %= ASys.iFrames[OneSheet];
+    slot = OneSheet;
+  }
   rec[1] = x - rw2, rec[2] = y - rh2;
-  rec[3] = ASys.DrawSet[11] * ASys.VirtualScale, rec[4] = ASys.DrawSet[12] * ASys.VirtualScale;
+  rec[3] = ASys.DrawSet[11] * ASys.VirtualScale * scale;
+  rec[4] = ASys.DrawSet[12] * ASys.VirtualScale * scale;
   rec[28] = slot, rec[29] = frame;
   Core.CommitCommand();
+}
+
+// A highlight bar: a white-block rectangle, or a stretched sprite in a one-sheet list.
+static void Bar(float x, float y, float w, float h) {
+  if (OneSheet < 0) return Core.Rect(x, y, w, h);
+  float cell = ASys.iSizeScaled[OneSheet] * 400;
+  Core.SetSize(w / cell, h / cell);
+  Sprite(OneSheet, x, y, 0);
+  Core.SetSize(1);
 }
 
 static void Sprites(int count, bool alternate) {
@@ -50,6 +73,103 @@ static void ShapesAndText() {
     Core.SetCol(255, 255, 255);
     for (int c = 0; c < 12; c++) Sprite(FontSlot, x + c * 8, y + 20, (i + c) % 16); // a word
   }
+}
+
+// The generated data directory beside the executable's parent (build/Data/570).
+static std::string DataDir() {
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
+  return (exe.parent_path().parent_path() / "Data" / std::to_string(GameNumber)).string();
+}
+
+static bool LoadGameSheets() {
+  const struct {
+    int slot;
+    const char* name;
+    unsigned size;
+  } files[] = {{Gfx, "gfx", 32},
+               {Bg, "bg", 32},
+               {Hills, "hills", 64},
+               {Icons, "icons", 64},
+               {Font, "entplain", 32},
+               {Logo, "logo", 1024},
+               {Particles, "particles", 32}};
+  for (const auto& f : files) {
+    ASys.GetPNG(f.slot, (DataDir() + "/" + f.name + ".png").c_str(), f.size);
+    if (ASys.iFrames[f.slot] < 1) return false;
+  }
+  // The title's backdrop: a 1024 buffer tiled from the icon sheet's background tile.
+  ASys.Buffer_Create(Backdrop, 1024);
+  for (int y = 0; y < 1024; y += 64)
+    for (int x = 0; x < 1024; x += 64) ASys.Buffer_Tile(Backdrop, Icons, x, y, 8);
+  return true;
+}
+
+// A line of text: one glyph sprite per character, 16 units apart.
+static void Text(float x, float y, int glyphs, int seed) {
+  for (int c = 0; c < glyphs; c++) Sprite(Font, x + c * 16, y, 33 + (seed + c) % 60);
+}
+
+static void Scatter(int slot, int count, int frames, int seed) {
+  for (int i = 0; i < count; i++)
+    Sprite(slot, static_cast<float>((i * 37 + seed) % 800),
+           static_cast<float>((i * 53 + seed) % 600), (i + seed) % frames);
+}
+
+// The title screen in the game's draw order: backdrop, stars, the logo at the
+// title's size, menu text and icons, the logo's shine, the footer and a highlight
+// bar (nine batches).
+static void TitleFrame() {
+  Core.SetRot(0);
+  Core.SetCol(255, 255, 255);
+  Core.SetSize(1);
+  Sprite(Backdrop, 400, 300, 0);
+  Scatter(Particles, 50, 8, 0);
+  Core.SetSize(0.75f);
+  Sprite(Logo, 400, 208, 0);
+  Core.SetSize(1);
+  Text(250, 300, 20, 1);
+  Scatter(Icons, 4, 8, 3);
+  for (int line = 0; line < 5; line++) Text(300, 360 + 40 * line, 12, line);
+  Core.SetCol(255, 255, 255, 0.5f);
+  Core.SetSize(0.75f);
+  Sprite(Logo, 400, 208, 0);
+  Core.SetSize(1);
+  Text(200, 580, 30, 7);
+  Bar(400, 360, 300, 36);
+}
+
+// A busy moment of play: hills, the level's blocks, the player, enemies, particles,
+// six score pop-ups each with its sparkle, then the overlay (twenty batches).
+static void GameFrame() {
+  Core.SetRot(0);
+  Core.SetCol(255, 255, 255);
+  Core.SetSize(1);
+  Scatter(Hills, 12, 9, 0);
+  Scatter(Bg, 300, 6, 1);
+  Sprite(Gfx, 400, 300, 0);
+  Sprite(Gfx, 400, 300, 1);
+  Scatter(Bg, 20, 20, 2);
+  Scatter(Particles, 150, 60, 3);
+  for (int pop = 0; pop < 6; pop++) {
+    Text(100.0f + 100 * pop, 200, 3, pop);
+    Sprite(Particles, 110.0f + 100 * pop, 190, pop);
+  }
+  Text(20, 20, 24, 9);
+  Scatter(Bg, 4, 20, 18);
+  Bar(400, 590, 800, 20);
+}
+
+// The same list with every draw from the font sheet.
+static void FromOneSheet(void (*frame)()) {
+  OneSheet = Font;
+  frame();
+  OneSheet = -1;
+}
+
+static int ListLength(const std::function<void()>& fill) {
+  Core.ResetDraw();
+  fill();
+  return ASys.DrawCount;
 }
 
 // One frame through the command list: fill (the core's calls and the hand-over) and render.
@@ -115,12 +235,12 @@ static void PictureCheck() {
 struct Case {
   const char* name;
   std::function<void()> fill;
-  int bare;   // sprites of the bare loop to compare with, 0 for none
-  int frames; // alternating sheets upload a texture per sprite, so few frames
+  int bare; // sprites of the bare loop to compare with, 0 for none
+  int frames;
 };
 
 // List and bare frames interleave so drift in the machine hits both alike.
-static void Measure(const Case& c) {
+static double Measure(const Case& c) {
   std::vector<double> fill, render, total, bare;
   for (int f = 0; f < c.frames; f++) {
     double fm, rm;
@@ -128,11 +248,12 @@ static void Measure(const Case& c) {
     fill.push_back(fm), render.push_back(rm), total.push_back(fm + rm);
     if (c.bare) bare.push_back(BareFrame(SheetA, c.bare));
   }
-  printf("%-46s %9.3f %9.3f %9.3f", c.name, Median(fill), Median(render), Median(total));
+  printf("%-52s %9.3f %9.3f %9.3f", c.name, Median(fill), Median(render), Median(total));
   if (c.bare)
     printf(" %9.3f %7.3f\n", Median(bare), Median(total) / Median(bare));
   else
     printf(" %9s %7s\n", "-", "-");
+  return Median(total);
 }
 
 int main() {
@@ -151,20 +272,51 @@ int main() {
   MakeSheet(SheetB, (dir / "b.png").string(), 200);
   MakeSheet(FontSlot, (dir / "font.png").string(), 255);
   std::filesystem::remove_all(dir);
+  if (!LoadGameSheets()) {
+    fprintf(stderr, "The game's data is missing from %s: build the assets first\n",
+            DataDir().c_str());
+    return 1;
+  }
 
   PictureCheck();
   const Case cases[] = {
       {"1000 sprites, one sheet", [] { Sprites(1000, false); }, 1000, Frames},
       {"5000 sprites, one sheet", [] { Sprites(5000, false); }, 5000, Frames},
-      {"1000 sprites, two sheets alternating", [] { Sprites(1000, true); }, 0, 3},
-      {"5000 sprites, two sheets alternating", [] { Sprites(5000, true); }, 0, 3},
+      {"1000 sprites, two sheets alternating", [] { Sprites(1000, true); }, 0, Frames},
+      {"5000 sprites, two sheets alternating", [] { Sprites(5000, true); }, 0, Frames},
+      {"200 sprites, font and a small logo alternating",
+       [] {
+         for (int i = 0; i < 100; i++) {
+           Core.SetSize(1);
+           Text(i * 8 % 800, i * 6 % 600, 1, i);
+           Core.SetSize(0.05f);
+           Sprite(Logo, i * 6 % 800, i * 8 % 600, 0);
+         }
+         Core.SetSize(1);
+       },
+       0, Frames},
+      {"200 sprites, level sheet and particles alternating",
+       [] {
+         for (int i = 0; i < 100; i++) Scatter(Bg, 1, 20, i), Scatter(Particles, 1, 60, i);
+       },
+       0, Frames},
       {"shapes and text (1000 shapes, 3000 glyphs)", ShapesAndText, 0, Frames},
       {"full list, 16666 sprites, one sheet", [] { Sprites(DrawListRecords, false); }, 16666,
        Frames},
+      {"title replica", TitleFrame, 0, Frames},
+      {"the title's list from one sheet", [] { FromOneSheet(TitleFrame); }, 0, Frames},
+      {"busy game replica", GameFrame, 0, Frames},
+      {"the game's list from one sheet", [] { FromOneSheet(GameFrame); }, 0, Frames},
   };
   printf("\nmedian per frame, ms %25s %9s %9s %9s %9s %7s\n", "", "fill", "render", "total", "bare",
          "ratio");
-  for (const Case& c : cases) Measure(c);
+  std::vector<double> totals;
+  for (const Case& c : cases) totals.push_back(Measure(c));
+  int n = static_cast<int>(totals.size());
+  printf("title replica / its list from one sheet: %.2f (%d draws)\n",
+         totals[n - 4] / totals[n - 3], ListLength(TitleFrame));
+  printf("busy game replica / its list from one sheet: %.2f (%d draws)\n",
+         totals[n - 2] / totals[n - 1], ListLength(GameFrame));
   printf("(%dx%d framebuffer, polys in the last frame %d)\n", ASys.CanvasWidth, ASys.CanvasHeight,
          ASys.PolyCount);
   Core.Terminate();

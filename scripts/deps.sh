@@ -2,10 +2,10 @@
 # Installs the Debian packages Brimble needs to build, run and test, asking
 # apt-get only when something is missing.
 set -e
-packages=(g++ cmake make pkg-config libglfw3-dev libopenal-dev liblodepng-dev libstb-dev
+packages=(g++ cmake make pkg-config libglfw3-dev libopenal-dev liblodepng-dev
   libgl1-mesa-dev libgl1-mesa-dri libvorbis-dev)
 if [ "$1" = "--tests" ]; then
-  packages+=(libgtest-dev libgmock-dev xvfb xdotool imagemagick python3 coreutils libx11-6
+  packages+=(libgtest-dev libgmock-dev zlib1g-dev xvfb xdotool imagemagick python3 coreutils libx11-6
     clang libclang-rt-14-dev)
 fi
 missing=()

@@ -11,9 +11,7 @@ cd "$(dirname "$0")"
 work="$(mktemp -d /tmp/brimble-fuzz-run-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-# fuzz_music_ogg is built but not run here: the Ogg decoder linked today
-# crashes on damaged files, and its replacement is on its way.
-targets=(fuzz_png fuzz_wav fuzz_music_wav fuzz_file fuzz_http)
+targets=(fuzz_png fuzz_wav fuzz_music_wav fuzz_music_ogg fuzz_file fuzz_http)
 
 seed() {
   local target=$1 into="$work/seeds/$1"

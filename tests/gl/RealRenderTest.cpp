@@ -111,6 +111,33 @@ TEST_F(RealRender, ShapesAndSpritesLandWhereTheGamePutsThem) {
   for (const auto& e : expect) EXPECT_EQ(At(png, e.x, e.y), e.rgb) << e.x << "," << e.y;
 }
 
+// Textures live on the graphics card between frames: a painted buffer shows its new
+// pixels, and a new window (a new GL context) gets every picture back.
+TEST_F(RealRender, PicturesFollowTheirPixelsAndSurviveANewWindow) {
+  auto draw = [](MyGame& g) {
+    g.SetCLS(0, 0, 0);
+    g.SetCol(255, 255, 255);
+    g.LoadImg(3, "blocks", 32);
+    g.DrawImg(3, 500, 100, 0);
+    g.DrawImg(4, 200, 300, 0);
+  };
+  ThisGame.CreateBuffer(4, 32);
+  ThisGame.BufferFill(4, 255, 0, 0, 255);
+  auto png = Frame(draw);
+  EXPECT_EQ(At(png, 200, 300), (std::vector<int>{255, 0, 0}));
+  ThisGame.BufferFill(4, 0, 255, 0, 255);
+  png = Frame(draw);
+  EXPECT_EQ(At(png, 200, 300), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(At(png, 500, 100), (std::vector<int>{255, 255, 0}));
+  testing::internal::CaptureStdout();
+  ASys.SetScreen(800, 600);
+  testing::internal::GetCapturedStdout();
+  ASSERT_NE(window, nullptr);
+  png = Frame(draw);
+  EXPECT_EQ(At(png, 200, 300), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(At(png, 500, 100), (std::vector<int>{255, 255, 0}));
+}
+
 TEST_F(RealRender, WireFrameDrawsOutlinesOnly) {
   Wireframe = 1;
   auto png = Frame([](MyGame& g) {

@@ -6,6 +6,7 @@
 #include "GLCalls.h"
 
 std::vector<std::string> GLLog;
+int RecordedMaxTextureSide = 0;
 
 static void Record(const char* format, double a, double b, double c, double d) {
   char line[160];
@@ -15,6 +16,10 @@ static void Record(const char* format, double a, double b, double c, double d) {
 
 namespace GL {
 void Viewport(int x, int y, int w, int h) { Record("Viewport %g %g %g %g", x, y, w, h); }
+int MaxTextureSide() {
+  GLLog.push_back("MaxTextureSide");
+  return RecordedMaxTextureSide;
+}
 void ClearColor(float r, float g, float b, float a) {
   Record("ClearColor %g %g %g %g", r, g, b, a);
 }
@@ -47,13 +52,20 @@ void Enable(unsigned int cap) { Record("Enable %g", cap, 0, 0, 0); }
 void Disable(unsigned int cap) { Record("Disable %g", cap, 0, 0, 0); }
 void PushScale(float x, float y) { Record("PushScale %.9g %.9g", x, y, 0, 0); }
 void PopMatrix() { GLLog.push_back("PopMatrix"); }
-// Side, filter, a byte sum and the first pixel: enough to tell textures apart.
-void Texture(int side, const unsigned char* pixels, int filter) {
+// Names count up from 1 in each run of the recorder.
+unsigned NewTexture() {
+  static unsigned last = 0;
+  Record("NewTexture %g", ++last, 0, 0, 0);
+  return last;
+}
+void BindTexture(unsigned name, int filter) { Record("Bind %g %g", name, filter, 0, 0); }
+// Side, a byte sum and the first pixel: enough to tell textures apart.
+void Texture(int side, const unsigned char* pixels) {
   unsigned long sum = 0;
   for (long i = 0; i < 4L * side * side; i++) sum += pixels[i];
   char line[160];
-  snprintf(line, sizeof line, "Texture %d %d %lu %d %d %d %d", side, filter, sum, pixels[0],
-           pixels[1], pixels[2], pixels[3]);
+  snprintf(line, sizeof line, "Texture %d %lu %d %d %d %d", side, sum, pixels[0], pixels[1],
+           pixels[2], pixels[3]);
   GLLog.push_back(line);
 }
 void BeginTriangles() { GLLog.push_back("Begin"); }

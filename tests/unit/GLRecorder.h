@@ -5,3 +5,5 @@
 #include <vector>
 
 extern std::vector<std::string> GLLog;
+// What the recorded driver answers for GL_MAX_TEXTURE_SIZE.
+extern int RecordedMaxTextureSide;

@@ -1,7 +1,11 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <lodepng.h>
+#include <zlib.h>
+
+#include "GLRecorder.h"
 
 #include "MyGame.h"
 
@@ -83,7 +87,7 @@ TEST_F(Images, LayoutOfSingleImagesAndSheets) {
     EXPECT_FLOAT_EQ(ASys.iSizeScaled[3], c.scaled) << name;
     EXPECT_EQ(ASys.iFramesSquare[3], static_cast<int>(c.size)) << name;
     EXPECT_EQ(Image[3].size(), static_cast<size_t>(c.side) * c.side * 4) << name;
-    EXPECT_EQ(ImageBlur[3].size(), Image[3].size()) << name;
+    EXPECT_TRUE(ImageBlur[3].empty()) << name << ": no blur block until a blur is drawn";
     EXPECT_TRUE(iFramesW[3] * iFramesW[3] >= c.frames) << name << ": every cell fits";
   }
 }
@@ -173,6 +177,102 @@ TEST_F(Images, RefusedLoadsLeaveTheSlotEmpty) {
     EXPECT_NE(out.find(c.log), std::string::npos) << c.name << ": " << out;
     EXPECT_EQ(ASys.iFrames[9], -1) << c.name;
   }
+}
+
+// A PNG chunk: length, tag, body and the checksum over tag and body.
+static std::string PngChunk(const char* tag, const std::string& body) {
+  std::string out;
+  for (int k = 3; k >= 0; k--) out += static_cast<char>((body.size() >> (8 * k)) & 255);
+  std::string tagged = tag + body;
+  unsigned crc =
+      lodepng_crc32(reinterpret_cast<const unsigned char*>(tagged.data()), tagged.size());
+  out += tagged;
+  for (int k = 3; k >= 0; k--) out += static_cast<char>((crc >> (8 * k)) & 255);
+  return out;
+}
+
+// A w x h PNG of one-bit grey; with rows, its pixels are all black and the file
+// stays small however many there are; without, it holds the header alone.
+static std::string GreyPng(unsigned w, unsigned h, bool rows) {
+  std::string ihdr;
+  for (unsigned v : {w, h})
+    for (int k = 3; k >= 0; k--) ihdr += static_cast<char>((v >> (8 * k)) & 255);
+  ihdr += std::string("\x01\x00\x00\x00\x00", 5);
+  std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr);
+  if (rows) {
+    std::vector<unsigned char> row(1 + (w + 7) / 8, 0), out(1 << 16);
+    std::string idat;
+    z_stream z{};
+    deflateInit(&z, 9);
+    for (unsigned y = 0; y <= h; y++) {
+      z.next_in = row.data();
+      z.avail_in = y < h ? static_cast<unsigned>(row.size()) : 0;
+      do {
+        z.next_out = out.data();
+        z.avail_out = static_cast<unsigned>(out.size());
+        deflate(&z, y < h ? Z_NO_FLUSH : Z_FINISH);
+        idat.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+      } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    png += PngChunk("IDAT", idat);
+  }
+  return png + PngChunk("IEND", "");
+}
+
+static int Decodes = 0;
+static unsigned (*RealDecode)(std::vector<unsigned char>&, unsigned&, unsigned&,
+                              const std::vector<unsigned char>&) = nullptr;
+static unsigned CountedDecode(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
+                              const std::vector<unsigned char>& file) {
+  Decodes++;
+  return RealDecode(pixels, w, h, file);
+}
+
+struct SizeCase {
+  const char* name;
+  unsigned w, h, size;
+  bool rows;
+  int textureLimit; // what the driver reports, 0 for no context yet
+  bool refused;
+};
+
+// Whether a picture is too large is read from its header: a refused one never
+// reaches the decoder, so none of its pixels is ever allocated.
+TEST_F(Images, PicturesTooLargeAreRefusedFromTheHeader) {
+  const SizeCase cases[] = {
+      {"16384 square, a small file", 16384, 16384, 32, true, 0, true},
+      {"8192 wide sheet of 32-pixel sprites packs to 10240", 8192, 32, 32, false, 0, true},
+      {"single image 16384 tall", 32, 16384, 32, false, 0, true},
+      {"sheet packing to 7480", 6000, 32, 32, false, 0, false},
+      {"sheet packing to 7480, driver allows 4096", 6000, 32, 32, false, 4096, true},
+      {"sheet packing to 7480, driver allows 16384", 6000, 32, 32, false, 16384, false},
+      {"8192 square grey", 8192, 8192, 32, false, 0, true},
+      {"2048 square grey", 2048, 2048, 32, true, 0, false},
+  };
+  RealDecode = DecodePNG;
+  DecodePNG = CountedDecode;
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = (dir / "big.png").string();
+    std::string png = GreyPng(c.w, c.h, c.rows);
+    EXPECT_LT(png.size(), 300000u);
+    std::ofstream(path, std::ios::binary) << png;
+    RecordedMaxTextureSide = c.textureLimit;
+    NoteTextureLimit();
+    Decodes = 0;
+    std::string out = Load(7, path, c.size);
+    EXPECT_EQ(Decodes, c.refused ? 0 : 1);
+    EXPECT_EQ(out.find("Image too large " + std::to_string(c.w) + "x" + std::to_string(c.h)) !=
+                  std::string::npos,
+              c.refused)
+        << out;
+    bool loads = !c.refused && c.rows;
+    EXPECT_EQ(ASys.iFrames[7], loads ? 64 * 64 : -1);
+  }
+  DecodePNG = RealDecode;
+  RecordedMaxTextureSide = 0;
+  NoteTextureLimit();
 }
 
 TEST_F(Images, SlotOutsideTheLoadableRangeIsUntouched) {

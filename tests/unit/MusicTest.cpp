@@ -130,6 +130,71 @@ TEST_F(Streams, FilesThatCannotStreamLeaveNoStream) {
   }
 }
 
+// Bytes before the first page that carries sound: the pages of the three headers
+// hold granule position 0.
+static size_t OggHeaderBytes(const Bytes& ogg) {
+  size_t at = 0;
+  while ((at = ogg.find("OggS", at)) != Bytes::npos) {
+    if (ogg.substr(at + 6, 8) != Bytes(8, 0)) return at;
+    at += 4;
+  }
+  return ogg.size();
+}
+
+struct DamagedOgg {
+  std::string what;
+  Bytes file;
+  bool refused; // the decoder cannot even open it
+};
+
+// A good tune cut short, drowned in noise, and with single bits flipped all along it.
+static std::vector<DamagedOgg> DamagedTunes(const Bytes& good) {
+  size_t headers = OggHeaderBytes(good);
+  std::vector<DamagedOgg> out;
+  for (size_t cut : {size_t(0), size_t(4), size_t(30), size_t(58), headers / 2, headers - 1})
+    out.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), true});
+  for (size_t cut = headers + 1; cut < good.size(); cut += good.size() / 7)
+    out.push_back({"cut at " + std::to_string(cut), good.substr(0, cut), false});
+  unsigned seed = 570;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int k = 0; k < 8; k++) {
+    Bytes noise(200 + 700 * k, 0);
+    for (char& c : noise) c = static_cast<char>(next() >> 16);
+    out.push_back({"noise " + std::to_string(k), noise, true});
+    out.push_back(
+        {"noise after the headers " + std::to_string(k), good.substr(0, headers) + noise, false});
+  }
+  for (size_t at = 0; at < good.size(); at += 1 + next() % 97) {
+    Bytes flipped = good;
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << (next() >> 16) % 8));
+    out.push_back({"bit flipped at " + std::to_string(at), flipped, at < headers});
+  }
+  return out;
+}
+
+// A damaged tune must never take the game down: one the decoder rejects is reported
+// and not streamed, one it can open plays what it can; the next good tune plays.
+TEST_F(Streams, DamagedOggIsReportedOrPlaysOn) {
+  Bytes good = EncodeOgg(2, 8000, 3 * MusicOggSamples);
+  AudioFile("good.ogg", good);
+  for (const DamagedOgg& d : DamagedTunes(good)) {
+    SCOPED_TRACE(d.what);
+    std::string path = AudioFile("usage.ogg", d.file);
+    std::string log = LogOf([&] {
+      ASys.PlayMusic_Ogg_Sys(path.c_str(), 1);
+      Service(10);
+    });
+    if (d.refused) {
+      EXPECT_NE(log.find("Error Opening Ogg"), std::string::npos) << log;
+      EXPECT_EQ(MusicSet.Type, 0);
+      EXPECT_EQ(Queued(), 0);
+    }
+    LogOf([] { ThisGame.PlayMusic("good.ogg"); });
+    ASSERT_EQ(MusicSet.Type, MusicOgg);
+    EXPECT_EQ(BufferSize(MusicBuffer[0]), 2 * MusicOggSamples);
+  }
+}
+
 TEST_F(Streams, RestartingAndStoppingCloseTheirFiles) {
   AudioFile("a.wav", PlainWav(1, 8000, 8, 4 * MusicWavBlock));
   AudioFile("b.ogg", EncodeOgg(2, 8000, 4 * MusicOggSamples));

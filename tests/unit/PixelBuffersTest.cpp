@@ -66,7 +66,7 @@ TEST_F(PixelBuffersTest, CreateMakesAClearedSingleFrameImage) {
   EXPECT_EQ(ASys.iFramesSquare[Buf], 16);
   EXPECT_FLOAT_EQ(ASys.iSizeScaled[Buf], 0.02f);
   EXPECT_EQ(Image[Buf].size(), 16u * 16 * 4);
-  EXPECT_EQ(ImageBlur[Buf].size(), 16u * 16 * 4);
+  EXPECT_TRUE(ImageBlur[Buf].empty()) << "made when a blur is first drawn";
   EXPECT_TRUE(Painted(Buf).empty());
 }
 

@@ -1,6 +1,9 @@
 #include <GL/gl.h>
 #include <cmath>
 #include <cstdio>
+#include <lodepng.h>
+#include <unistd.h>
+
 #include "DrawFixture.h"
 #include "GLRecorder.h"
 
@@ -25,6 +28,7 @@ protected:
     ASys.CanvasHeight = 600;
     ASys.VirtualWidth = 800;
     Wireframe = 0;
+    ForgetTextures(); // a fresh context
     DrawFixture::SetUp();
   }
 
@@ -32,7 +36,8 @@ protected:
   static void FakeSheet(int n, unsigned char fill) {
     iSize[n] = 64;
     Image[n].assign(64 * 64 * 4, fill);
-    ImageBlur[n].assign(64 * 64 * 4, 0);
+    ReleaseBlur(n);
+    PixelsChanged(n);
     ASys.iFrames[n] = 16;
     iFramesW[n] = 12;
     iFramesWz[n] = 0.078125f;
@@ -64,6 +69,23 @@ protected:
                  &v.x, &v.y) == 8)
         out.push_back(v);
     }
+    return out;
+  }
+  // The texture names bound right before each specification, in order.
+  static std::vector<int> Specified() {
+    std::vector<int> out;
+    int name = 0, filter = 0;
+    for (const std::string& line : GLLog) {
+      sscanf(line.c_str(), "Bind %d %d", &name, &filter);
+      if (line.rfind("Texture", 0) == 0) out.push_back(name);
+    }
+    return out;
+  }
+  static std::vector<int> BindFilters() {
+    std::vector<int> out;
+    int name = 0, filter = 0;
+    for (const std::string& line : GLLog)
+      if (sscanf(line.c_str(), "Bind %d %d", &name, &filter) == 2) out.push_back(filter);
     return out;
   }
   static int Count(const std::string& prefix) {
@@ -114,7 +136,7 @@ TEST_F(Renderer, RectangleCornersColoursAndTextureCoordinates) {
     EXPECT_FLOAT_EQ(v[k].x, w.x) << k;
     EXPECT_FLOAT_EQ(v[k].y, w.y) << k;
   }
-  EXPECT_EQ(Count("Texture 8 9728"), 1);
+  EXPECT_EQ(Count("Texture 8 "), 1);
   EXPECT_EQ(ASys.PolyCount, 2);
 }
 
@@ -189,7 +211,7 @@ TEST_F(Renderer, ImagesAreUprightFramesOfTheirSheet) {
   Frame();
   std::vector<Vert> v = Vertices();
   ASSERT_EQ(v.size(), 6u);
-  EXPECT_EQ(Count("Texture 64 9728"), 1);
+  EXPECT_EQ(Count("Texture 64 "), 1);
   // Frame 12: first cell of the second row. P1 is the lower-left corner on
   // screen and takes the cell's bottom row.
   EXPECT_FLOAT_EQ(v[0].x, -0.5f);
@@ -252,27 +274,28 @@ TEST_F(Renderer, ImageSlotRules) {
     EXPECT_EQ(ASys.PolyCount, c.draws ? 2 : 0) << c.kind << " slot " << c.slot;
   }
   // The blur texture is the slot's blur pixels, all clear.
+  ForgetTextures();
   ThisGame.NewUpdateList();
   Image11(13, 5, 0);
   Frame();
-  EXPECT_EQ(Count("Texture 64 9728 0 0 0 0 0"), 1);
+  EXPECT_EQ(Count("Texture 64 0 0 0 0 0"), 1);
 }
 
-struct UploadCase {
+struct BatchCase {
   const char* name;
   std::vector<int> list; // 1 rect, 11 image of slot 5, 50 + m blend m
-  int uploads;
+  int batches;
   int blendCalls; // after the frame's own
 };
 
-TEST_F(Renderer, OneTextureUploadPerBatch) {
+TEST_F(Renderer, OneBindPerBatch) {
   FakeSheet(5, 9);
-  const UploadCase cases[] = {
+  const BatchCase cases[] = {
       {"rect image rect", {1, 11, 1}, 3, 0}, {"image image", {11, 11}, 1, 0},
       {"rect rect rect", {1, 1, 1}, 1, 0},   {"blend 4 closes the batch only", {1, 54, 1}, 2, 0},
       {"additive", {1, 52, 1}, 2, 1},        {"inverse", {1, 53, 11}, 2, 1},
   };
-  for (const UploadCase& c : cases) {
+  for (const BatchCase& c : cases) {
     ThisGame.NewUpdateList();
     for (int item : c.list) {
       if (item == 1) ThisGame.Rect(1, 1, 1);
@@ -280,9 +303,9 @@ TEST_F(Renderer, OneTextureUploadPerBatch) {
       if (item > 50) Command(50)[1] = item - 50;
     }
     Frame();
-    EXPECT_EQ(Count("Texture"), c.uploads) << c.name;
-    EXPECT_EQ(Count("Begin"), c.uploads) << c.name;
-    EXPECT_EQ(Count("End"), c.uploads) << c.name;
+    EXPECT_EQ(Count("Bind"), c.batches) << c.name;
+    EXPECT_EQ(Count("Begin"), c.batches) << c.name;
+    EXPECT_EQ(Count("End"), c.batches) << c.name;
     EXPECT_EQ(Count("BlendFunc"), 1 + c.blendCalls) << c.name;
   }
   ThisGame.NewUpdateList();
@@ -293,11 +316,75 @@ TEST_F(Renderer, OneTextureUploadPerBatch) {
   EXPECT_EQ(std::vector<std::string>(GLLog.end() - 3, GLLog.end() - 1), blends);
 }
 
+struct ChangeCase {
+  const char* name;
+  void (*change)();
+  bool slot5, slot6, blur5; // which textures must be specified again
+};
+
+// Each picture gets one texture object the first time it is drawn; after that a
+// frame binds it, and specifies its pixels again only when they have changed.
+TEST_F(Renderer, OnlyChangedPicturesAreSpecifiedAgain) {
+  std::string png = testing::TempDir() + "renderer_reload_" + std::to_string(getpid()) + ".png";
+  ASSERT_EQ(lodepng::encode(png, std::vector<unsigned char>(64 * 64 * 4, 77), 64, 64), 0u);
+  static std::string path;
+  path = png;
+  const ChangeCase cases[] = {
+      {"nothing", [] {}, false, false, false},
+      {"fill", [] { ASys.Buffer_Fill(5, 1, 2, 3, 4); }, true, false, false},
+      {"line", [] { ASys.Buffer_Line(5, 0, 0, 9, 9, 255, 0, 0, 255); }, true, false, false},
+      {"plot", [] { ASys.Buffer_Plot(5, 3, 3, 255, 0, 0, 255); }, true, false, false},
+      {"tile from 6 onto 5", [] { ASys.Buffer_Tile(5, 6, 0, 0, 0); }, true, false, false},
+      {"create 5 afresh", [] { ASys.Buffer_Create(5, 64); }, true, false, true},
+      {"load 6 from a file", [] { ASys.GetPNG(6, path.c_str(), 64); }, false, true, false},
+      {"grab the screen", [] { ASys.GrabBuffer(); }, false, false, false},
+      {"screenshot pixels", [] { ASys.ScreenToBuffer(); }, false, false, false},
+  };
+  FakeSheet(5, 9);
+  FakeSheet(6, 20);
+  auto draw = [] {
+    ThisGame.NewUpdateList();
+    Image11(11, 5, 0);
+    Image11(11, 6, 0);
+    ThisGame.Rect(1, 1, 1);
+    Image11(13, 5, 0);
+  };
+  draw();
+  Frame();
+  // Slot 5, slot 6, the white block and slot 5's blur block, in drawing order.
+  std::vector<int> names = Specified();
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(Count("NewTexture"), 4);
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStdout();
+    c.change();
+    testing::internal::GetCapturedStdout();
+    draw();
+    Frame();
+    std::vector<int> want;
+    if (c.slot5) want.push_back(names[0]);
+    if (c.slot6) want.push_back(names[1]);
+    if (c.blur5) want.push_back(names[3]);
+    EXPECT_EQ(Specified(), want);
+    EXPECT_EQ(Count("Bind"), 4);
+    EXPECT_EQ(Count("NewTexture"), 0);
+  }
+  remove(png.c_str());
+  // A new context has none of the old textures: each is made and specified again.
+  ForgetTextures();
+  draw();
+  Frame();
+  EXPECT_EQ(Count("NewTexture"), 4);
+  EXPECT_EQ(Specified().size(), 4u);
+}
+
 TEST_F(Renderer, LongBatchesAreReopened) {
   // 1,389 ovals make 50,004 segments; the next oval opens a second batch.
   for (int i = 0; i < 1390; i++) ThisGame.Circle(1, 1, 1);
   Frame();
-  EXPECT_EQ(Count("Texture"), 2);
+  EXPECT_EQ(Count("Bind"), 2);
+  EXPECT_EQ(Count("Texture"), 1);
   EXPECT_EQ(Count("End"), 2);
   EXPECT_EQ(ASys.PolyCount, 1390 * 36);
 }
@@ -309,7 +396,7 @@ TEST_F(Renderer, SmoothingPicksTheTextureFilter) {
     ASys.DrawSet[SmoothEntry] = smooth;
     GLLog.clear();
     ASys.RenderSys(0);
-    EXPECT_EQ(Count(smooth == 1 ? "Texture 8 9729" : "Texture 8 9728"), 1) << smooth;
+    EXPECT_EQ(BindFilters(), std::vector<int>{smooth == 1 ? GL_LINEAR : GL_NEAREST}) << smooth;
   }
 }
 

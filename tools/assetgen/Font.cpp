@@ -166,7 +166,7 @@ Image Glyph(int code) {
 } // namespace
 
 Sheet MakeFont() {
-  Sheet sheet(32, 16, 6);
+  Sheet sheet = Sheet::Packed(32, 96);
   for (int code = 33; code < 127; ++code) sheet.Put(code - 32, Glyph(code));
   return sheet;
 }

@@ -188,7 +188,7 @@ void Frosted(Image& img) {
 }
 
 Sheet MakeIcons() {
-  Sheet sheet(64, 3, 3);
+  Sheet sheet = Sheet::Packed(64, 9);
   sheet.Put(0, PauseResume());
   sheet.Put(1, Quit());
   sheet.Put(3, Gear(8, 22, 6, 14));
@@ -199,7 +199,7 @@ Sheet MakeIcons() {
 }
 
 Sheet MakeOptionIcons() {
-  Sheet sheet(32, 4, 3);
+  Sheet sheet = Sheet::Packed(32, 12);
   sheet.Put(0, BackArrow());
   sheet.Put(1, Speaker());
   sheet.Put(2, MusicNote());

@@ -188,6 +188,30 @@ void FillHeart(Image& img, float cx, float top, float size, Rgba c) {
 Sheet::Sheet(int side, int cols, int rows)
     : side(side), cols(cols), canvas(side * cols, side * rows) {}
 
+// The texture side the game's loader packs a sheet into: cells of side + 8 pixels,
+// at least as many across as the sheet has columns and enough rows for them all,
+// the side raised to a power of two up to 2,048.
+static int LoaderSide(int side, int cols, int rows) {
+  int across = cols;
+  while (across * across < cols * rows) ++across;
+  int tex = across * (side + 8);
+  for (int p = 64; p <= 2048; p *= 2)
+    if (tex <= p) return p;
+  return tex;
+}
+
+// Of the layouts that hold the frames exactly (two columns or more, or the game
+// would take the sheet for a single image), the one with the smallest texture;
+// on a tie the one with fewer rows.
+Sheet Sheet::Packed(int side, int frames) {
+  int best = frames;
+  for (int cols = frames; cols >= 2; --cols)
+    if (frames % cols == 0 &&
+        LoaderSide(side, cols, frames / cols) < LoaderSide(side, best, frames / best))
+      best = cols;
+  return Sheet(side, best, frames / best);
+}
+
 void Sheet::Put(int frame, const Image& cell) {
   canvas.Paste(cell, (frame % cols) * side, (frame / cols) * side);
 }

@@ -64,6 +64,8 @@ void FillHeart(Image& img, float cx, float top, float size, Rgba c);
 class Sheet {
 public:
   Sheet(int side, int cols, int rows);
+  // The frames laid out so the game packs them into the smallest texture it can.
+  static Sheet Packed(int side, int frames);
   int Side() const { return side; }
   const Image& Canvas() const { return canvas; }
   void Put(int frame, const Image& cell);

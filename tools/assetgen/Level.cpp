@@ -225,7 +225,7 @@ Image Bonus() {
 } // namespace
 
 Sheet MakeLevelSheet() {
-  Sheet sheet(32, 10, 2);
+  Sheet sheet = Sheet::Packed(32, 20);
   for (int v = 0; v < 6; ++v) sheet.Put(v, Block(v));
   sheet.Put(6, Blaster());
   for (int p = 0; p < 4; ++p) sheet.Put(7 + p, EnemyFace(p));

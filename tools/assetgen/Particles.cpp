@@ -88,7 +88,7 @@ Image Peel(Dice& dice, int k) {
 } // namespace
 
 Sheet MakeParticles() {
-  Sheet sheet(32, 12, 5);
+  Sheet sheet = Sheet::Packed(32, 60);
   Dice dice(55);
   for (int k = 0; k < 12; ++k) {
     Image cells[] = {Sparkle(k), Crumb(dice, k), Juice(dice, k), Shard(dice, k), Peel(dice, k)};

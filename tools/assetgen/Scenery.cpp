@@ -115,7 +115,7 @@ Image AppleHouse() {
 } // namespace
 
 Sheet MakeHills() {
-  Sheet sheet(64, 3, 3);
+  Sheet sheet = Sheet::Packed(64, 9);
   Image pieces[] = {RollingHill(), TwinHills(), FruitTreeHill(), Poplars(),   MilkCarton(),
                     CheeseWedge(), Mountains(), Bushes(),        AppleHouse()};
   for (int f = 0; f < 9; ++f) {

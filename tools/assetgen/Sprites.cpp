@@ -93,7 +93,7 @@ Image PlayerFeet() {
 } // namespace
 
 Sheet MakePlayer() {
-  Sheet sheet(32, 3, 1);
+  Sheet sheet = Sheet::Packed(32, 3);
   sheet.Put(0, PlayerTop(Palette::Sky(), false));
   sheet.Put(1, PlayerFeet());
   sheet.Put(2, PlayerTop(HurtRamp(), true));

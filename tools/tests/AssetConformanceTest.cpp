@@ -1,6 +1,6 @@
 // Checks the generated data directory against what the game loads and draws.
 #define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "VARNCore/FontWidths.h"
 
@@ -214,12 +214,14 @@ TEST(LevelSheet, PickupsAndBulletHaveTheirSizes) {
 // Blocks are laid in random order: every edge column must match every other block's.
 TEST(LevelSheet, BlocksTileInAnyOrder) {
   Png bg = Load("bg");
+  int cols = static_cast<int>(bg.w) / 32;
   for (int f = 0; f < 6; ++f) {
     EXPECT_EQ(Ink(bg, 32, f).count, 32 * 32) << "block " << f << " is solid";
+    int x0 = (f % cols) * 32, y0 = (f / cols) * 32;
     for (int y = 0; y < 32; ++y)
       for (int edge : {0, 31})
         EXPECT_TRUE(
-            std::equal(bg.At(f * 32 + edge, y), bg.At(f * 32 + edge, y) + 4, bg.At(edge, y)))
+            std::equal(bg.At(x0 + edge, y0 + y), bg.At(x0 + edge, y0 + y) + 4, bg.At(edge, y)))
             << "block " << f << " column " << edge << " row " << y;
   }
 }
@@ -334,19 +336,21 @@ TEST(EffectSet, NumbersTheGameNeverLoadsAreAbsent) {
 }
 
 TEST(Music, OpensAndLoopsWithoutAClick) {
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_filename((Dir + "/audio/usage.ogg").c_str(), &error, nullptr);
-  ASSERT_NE(v, nullptr) << "stb_vorbis error " << error;
-  stb_vorbis_info info = stb_vorbis_get_info(v);
-  int channels = info.channels;
+  OggVorbis_File v;
+  ASSERT_EQ(ov_fopen((Dir + "/audio/usage.ogg").c_str(), &v), 0);
+  const vorbis_info* info = ov_info(&v, -1);
+  int channels = info->channels;
+  long rate = info->rate;
   EXPECT_GE(channels, 1);
   EXPECT_LE(channels, 2);
   std::vector<short> pcm, block(16384);
-  for (int n; (n = stb_vorbis_get_samples_short_interleaved(v, channels, block.data(), 16384)) > 0;)
-    pcm.insert(pcm.end(), block.begin(), block.begin() + n * channels);
-  stb_vorbis_close(v);
+  int section = 0;
+  for (long n;
+       (n = ov_read(&v, reinterpret_cast<char*>(block.data()), 32768, 0, 2, 1, &section)) > 0;)
+    pcm.insert(pcm.end(), block.begin(), block.begin() + n / 2);
+  ov_clear(&v);
   size_t frames = pcm.size() / channels;
-  double seconds = static_cast<double>(frames) / info.sample_rate;
+  double seconds = static_cast<double>(frames) / rate;
   EXPECT_GE(seconds, 30.0);
   EXPECT_LE(seconds, 90.0);
   // A click is a jump well beyond every step the signal takes just before and after the seam.

@@ -52,14 +52,21 @@ struct Sheet {
   int side;
   int minFrames; // frames the game draws from it
   int drawn;     // a frame the game draws, which must hold a picture
+  int texture;   // the smallest texture side the loader's cell rule allows for its frames
 };
 
 // Slots, names, sides and frames as the loader and the screens use them.
 const Sheet Sheets[] = {
-    {0, "gfx", 32, 3, 0},           {1, "bg", 32, 20, 18},        {5, "hills", 64, 9, 4},
-    {50, "icons", 64, 9, 8},        {52, "options", 32, 12, 11},  {55, "particles", 32, 60, 0},
-    {60, "VARNLogo", 32, 625, 312}, {53, "menu_back", 512, 1, 0}, {57, "menu_front", 512, 1, 0},
-    {54, "logo", 1024, 1, 0},
+    {0, "gfx", 32, 3, 0, 128},
+    {1, "bg", 32, 20, 18, 256},
+    {5, "hills", 64, 9, 4, 256},
+    {50, "icons", 64, 9, 8, 256},
+    {52, "options", 32, 12, 11, 256},
+    {55, "particles", 32, 60, 0, 512},
+    {60, "VARNLogo", 32, 625, 312, 1024},
+    {53, "menu_back", 512, 1, 0, 512},
+    {57, "menu_front", 512, 1, 0, 512},
+    {54, "logo", 1024, 1, 0, 1024},
 };
 
 TEST_F(GameLoadsAssets, EverySheetLoadsWithTheFramesTheGameDraws) {
@@ -67,6 +74,7 @@ TEST_F(GameLoadsAssets, EverySheetLoadsWithTheFramesTheGameDraws) {
     ThisGame.LoadImgFull(s.slot, s.name, s.side);
     ASSERT_GE(ASys.iFrames[s.slot], s.minFrames) << s.name;
     EXPECT_EQ(ASys.iFramesSquare[s.slot], s.side) << s.name;
+    EXPECT_EQ(iSize[s.slot], s.texture) << s.name;
     EXPECT_TRUE(FrameHasInk(s.slot, s.drawn)) << s.name << " frame " << s.drawn;
   }
 }
@@ -74,6 +82,7 @@ TEST_F(GameLoadsAssets, EverySheetLoadsWithTheFramesTheGameDraws) {
 TEST_F(GameLoadsAssets, TheFontHasAGlyphForEveryPrintableCharacter) {
   ThisGame.LoadFont(51, "entplain");
   ASSERT_GE(ASys.iFrames[51], 95);
+  EXPECT_EQ(iSize[51], 512) << "twelve cells of 40 pixels a row";
   EXPECT_EQ(ASys.FontImage, 51);
   EXPECT_FALSE(FrameHasInk(51, 0)) << "a blank is blank";
   for (char c = '!'; c <= '~'; c++) EXPECT_TRUE(FrameHasInk(51, c - 32)) << c;
