@@ -29,6 +29,7 @@ def answers_keys(game, taps=5):
 def test(exe):
     with Game(exe) as game:
         wid = game.start_focused()
+        game.wait_for("Loading Done", timeout=20)  # loading works hard; the title should not
         focused = game.cpu_share(2.0)
         check(focused < 0.5, f"focused loop should sleep between its steps, used {focused:.2f}")
         answers_keys(game)
