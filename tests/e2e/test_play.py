@@ -1,0 +1,159 @@
+"""A game as a player plays it with the keyboard: Right is first bound to H on
+the key screen, then an Easy game starts with its level title, the character
+bounces among enemies and hearts, and holding H and Z carries it either to the
+next level (then quit from the pause screen) or into a fall. Either way the
+banner ends the game, the name entry is offered and the score is filed on the
+Easy board."""
+import os
+import struct
+import subprocess
+import time
+
+from harness import Game, check, run
+
+SAVE = "Save_570_Brimble.sav"
+
+
+def colour_at(shot, x, y, w, h):
+    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "1x1!",
+                          "-format", "%[fx:r] %[fx:g] %[fx:b]", "info:"],
+                         capture_output=True, text=True, check=True, timeout=20).stdout
+    return [float(v) for v in out.split()]
+
+
+def pixels(shot, x, y, w, h):
+    """Every pixel of a rectangle of a capture as (r, g, b) from 0 to 255."""
+    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
+                          "RGB:-"], capture_output=True, check=True, timeout=20).stdout
+    return [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
+
+
+def keys(game, *names):
+    for name in names:
+        game.press(name, hold=0.12)
+        time.sleep(0.08)
+
+
+def easy_board(game):
+    """Games started, and the best and latest score of the Easy board, from the save file."""
+    with open(os.path.join(game.home, SAVE), "rb") as f:
+        data = f.read()
+    games = struct.unpack_from("<i", data, 0)[0]
+    best, latest = (struct.unpack_from("<i", data, 416 + 4 * (p - 2))[0] for p in (20, 25))
+    return games, best, latest
+
+
+def bind_right_to_h(game):
+    keys(game, "Right", "Return")  # options
+    keys(game, "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return")  # key screen
+    keys(game, "Down", "Down", "Down", "Right", "Return")  # Right on the pad picture
+    time.sleep(0.3)
+    keys(game, "h")
+    game.wait_for("Button Caught 72", timeout=5)
+    keys(game, "Up", "Up", "Up", "Up", "Return")  # Save
+    keys(game, "Escape", "Left")  # back to the title, onto Start
+
+
+def steer_until_level_changes_or_falls(game, x, y):
+    game.xdotool("keydown", "z")
+    outcome, start, pulse = "still playing", time.time(), time.time()
+    game.xdotool("keydown", "h")
+    while time.time() - start < 40 and outcome == "still playing":
+        if time.time() - pulse > 1.8:
+            game.xdotool("keyup", "h")
+            time.sleep(0.08)
+            game.xdotool("keydown", "h")
+            pulse = time.time()
+        shot = game.capture("run.png")
+        r, g, b = colour_at(shot, x, y, 800, 600)
+        if r + g + b < 0.05:
+            outcome = "next level"  # its veil
+        elif r > b:
+            outcome = "fell"  # the end banner's warm squares over the sky
+    game.xdotool("keyup", "h")
+    game.xdotool("keyup", "z")
+    check(outcome != "still playing", "40 s of steering neither reached the next level nor ended")
+    return outcome
+
+
+def name_entry_showing(shot, x, y):
+    """The row of twelve cells with the cursor's cell green."""
+    for cell in range(12):
+        r, g, b = colour_at(shot, x + 400 - 220 + 40 * cell - 6, y + 300 - 20, 12, 40)
+        if g > r + 0.1 and g > b + 0.1:
+            return True
+    return False
+
+
+def wait_for_name_entry(game, x, y):
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if name_entry_showing(game.capture("name.png"), x, y):
+            return
+        time.sleep(0.3)
+    check(False, "the first game's end does not offer the name entry")
+
+
+def test(exe):
+    with Game(exe) as game:
+        wid = game.start_focused()
+        geo = game.geometry(wid)
+        x, y = geo["X"], geo["Y"]
+        game.wait_for("Loading Done", timeout=15)
+        time.sleep(0.3)
+        bind_right_to_h(game)
+        keys(game, "Return", "Up", "Return")  # the list, Easy, start
+
+        time.sleep(0.4)
+        shot = game.capture("intro.png")
+        r, g, b = colour_at(shot, x + 50, y + 100, 700, 100)
+        check(r + g + b < 0.1, f"no veil over the level's start: {(r, g, b)}")
+        _, dev = game.region_stats(shot, x + 250, y + 250, 300, 100)
+        check(dev > 0.1, "no level title under the veil")
+
+        time.sleep(2.5)
+        shot = game.capture("level1.png")
+        r, g, b = colour_at(shot, x, y, 800, 200)
+        check(b > r + 0.1, f"no night sky: {(r, g, b)}")
+        _, dev = game.region_stats(shot, x, y + 350, 800, 250)
+        check(dev > 0.1, "no blocks, enemies or pick-ups")
+        r, g, b = colour_at(shot, x + 368, y + 40, 64, 16)
+        check(r > g + 0.1, f"no hearts: {(r, g, b)}")
+
+        # Steer right with H (let go briefly now and then) and hold Z for high bounces.
+        # The bounce arcs follow the real clock, so a run either reaches the next level
+        # or falls; both end in the banner (after a pause and quit) and the name entry.
+        outcome = steer_until_level_changes_or_falls(game, x, y)
+        print("the run", outcome)
+        if outcome == "next level":
+            time.sleep(3)
+            shot = game.capture("level2.png")
+            r, g, b = colour_at(shot, x, y, 800, 200)
+            check(b > 0.4, f"level 2 has not its lighter sky: {(r, g, b)}")
+            keys(game, "Escape", "Left", "Return")  # pause, quit
+            time.sleep(1.0)
+            shot = game.capture("banner.png")
+            r, g, b = colour_at(shot, x + 300, y + 200, 200, 200)
+            check(r > b, f"no banner over the game: {(r, g, b)}")
+        wait_for_name_entry(game, x, y)
+        keys(game, "Escape")
+        time.sleep(2.0)
+        shot = game.capture("list.png")
+        # With Easy highlighted the list settles with Normal's green label below it, under the logo.
+        normal = pixels(shot, x + 100, y + 600 - 128 + 46 - 12, 120, 24)
+        green = sum(g > r + 80 and g > b + 40 for r, g, b in normal)
+        logo = pixels(shot, x + 250, y + 60, 300, 80)
+        orange = sum(r > b + 80 and g > b for r, g, b in logo)
+        check(green > 40 and orange > 500,
+              f"the title did not come back on the difficulty list: {green} {orange}")
+        games, best, latest = easy_board(game)
+        check(games == 1, f"the save file counts {games} games")
+        check(best == latest, f"the game's score was not filed on the Easy board: {best}, {latest}")
+        if outcome == "next level":
+            check(best > 1000, f"the level bonus is missing from the filed score {best}")
+        keys(game, "F4")
+        check(game.wait_exit() == 0, "F4")
+
+
+if __name__ == "__main__":
+    run(test)
