@@ -52,10 +52,11 @@ tap() {
   sleep 0.5
 }
 
-sleep 3 # past the loading screen
+for _ in $(seq 200); do grep -q "Loading Done" "$home/out.txt" && break; sleep 0.1; done
+sleep 0.5
 echo "title: $(cpu_share)"
 tap z # Start
 tap z # the highlighted difficulty
-sleep 1
+sleep 4 # past the level's intro
 echo "play:  $(cpu_share)"
 tap F4
