@@ -1,6 +1,7 @@
 """The screens behind the title as a player reaches them with the keyboard:
 options (a volume and full screen), the name entry, the credits and the key
-redefinition, each captured, with the changes kept in Settings.sav."""
+redefinition, each captured, with the changes kept in Settings.sav and
+loaded back by a restart."""
 import os
 import struct
 import subprocess
@@ -103,6 +104,19 @@ def test(exe):
 
         keys(game, "F4")
         check(game.wait_exit() == 0, "F4")
+        saved = settings(game)
+
+        # A restart loads them back, and its own first save writes the same values again.
+        game.lines.clear()
+        game.start_focused()
+        game.wait_for("Loading Done", timeout=15)
+        time.sleep(2.5)
+        again = settings(game)
+        check(again[0] == 4 and again[50] == 62 * 256 + 63 and 72 in again[100 + 64:100 + 128],
+              "the volume, the name or the binding did not survive a restart")
+        check(again == saved, "Settings.sav changed across the restart")
+        keys(game, "F4")
+        check(game.wait_exit() == 0, "F4 after the restart")
 
 
 if __name__ == "__main__":
