@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include "AudioDevice.h"
 #include "VARNSys.h"
 
 ALCdevice* ALdev = nullptr;
@@ -57,4 +58,10 @@ void VARNSys::CloseAudio() {
   alcCloseDevice(ALdev);
   ALctx = nullptr;
   ALdev = nullptr;
+}
+
+int ALCheck(const char* text) {
+  int error = alGetError();
+  if (error != AL_NO_ERROR) ASys.Debuglog(ASys.fstrSys(text, error));
+  return error;
 }

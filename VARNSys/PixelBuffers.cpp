@@ -42,12 +42,7 @@ void VARNSys::Buffer_Create(int n, int side) {
   size_t bytes = static_cast<size_t>(side) * side * 4;
   Image[n].resize(bytes);
   ReleaseBlur(n);
-  iFrames[n] = 1;
-  iFramesW[n] = side;
-  iFramesWz[n] = 1.0f;
-  iSize[n] = side;
-  iFramesSquare[n] = side;
-  iSizeScaled[n] = side / VirtualWidth;
+  DescribePicture(n, side, side / VirtualWidth);
   Buffer_Fill(n, 0, 0, 0, 0);
 }
 

@@ -176,6 +176,23 @@ extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 extern int DebugMessages;
+// How a slot's texture is cut into frames; the per-slot tables are written only
+// through DescribeSlot, DescribePicture and EmptySlot.
+struct SlotLayout {
+  int Frames;      // frames the slot holds
+  int PerRow;      // frames across a texture row
+  float CellShare; // a cell's side over the texture's
+  int Side;        // the texture's side in pixels
+  int FrameSide;   // a frame's side in the picture loaded
+  float CellScale; // a cell's side in virtual-screen units at size 1
+};
+void DescribeSlot(int n, const SlotLayout& layout);
+// A slot holding one picture that fills its texture.
+void DescribePicture(int n, int side, float cellScale);
+// A slot with nothing loaded: no frames, no pixels, no blur block.
+void EmptySlot(int n);
+// Clears the drawing state, the input tables and every image slot, as at start-up.
+void ResetTables();
 // Resident textures. Every change to a slot's pixels must be announced, so the
 // renderer specifies them again before drawing them.
 void PixelsChanged(int n);

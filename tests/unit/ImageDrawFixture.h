@@ -20,11 +20,11 @@ protected:
     ThisGame.NewUpdateList();
     for (double& v : ASys.DrawList) v = 99;
     ASys.FontImage = FontSlot;
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ASys.iFrames[FontSlot] = 96;
   }
   void TearDown() override {
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ThisGame.NewUpdateList();
   }
 

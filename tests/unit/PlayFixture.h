@@ -11,7 +11,7 @@ class PlayFixture : public GameFixture {
 protected:
   void SetUp() override {
     GameFixture::SetUp();
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ASys.iFrames[ImgFont] = 96;
     ASys.FontImage = ImgFont;
     ThisGame.Difficulty = DiffEasy;
@@ -21,7 +21,7 @@ protected:
     ThisGame.GetLev();
   }
   void TearDown() override {
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     GameFixture::TearDown();
   }
 

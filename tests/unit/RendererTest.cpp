@@ -21,9 +21,7 @@ class Renderer : public DrawFixture {
 protected:
   void SetUp() override {
     WhiteBlock.assign(256, 255);
-    for (int i = 0; i < DrawSetSize; i++) ASys.DrawSet[i] = 0;
-    ASys.DrawSet[FadeDivisor] = 1;
-    for (int n = 0; n < ImageSlots; n++) ASys.iFrames[n] = -1;
+    ResetTables();
     ASys.CanvasWidth = 800;
     ASys.CanvasHeight = 600;
     ASys.VirtualWidth = 800;
@@ -34,14 +32,10 @@ protected:
 
   // A sheet-like slot of the given side with 16 frames, 12 cells a row.
   static void FakeSheet(int n, unsigned char fill) {
-    iSize[n] = 64;
     Image[n].assign(64 * 64 * 4, fill);
     ReleaseBlur(n);
     PixelsChanged(n);
-    ASys.iFrames[n] = 16;
-    iFramesW[n] = 12;
-    iFramesWz[n] = 0.078125f;
-    ASys.iSizeScaled[n] = 0.05f;
+    DescribeSlot(n, {16, 12, 0.078125f, 64, 0, 0.05f});
   }
 
   // A bare record appended the way the image calls do.

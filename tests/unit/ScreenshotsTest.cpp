@@ -41,19 +41,12 @@ protected:
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     GLLog.clear();
-    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
-      ASys.iFrames[n] = -1;
-      Image[n].clear();
-    }
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) EmptySlot(n);
   }
   void TearDown() override {
     std::string cmd = "rm -rf '" + dir + "'";
     EXPECT_EQ(system(cmd.c_str()), 0);
-    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
-      ASys.iFrames[n] = -1;
-      Image[n].clear();
-      Image[n].shrink_to_fit();
-    }
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) EmptySlot(n);
   }
   // The numbered log's output of f().
   template <class F> static std::string Logged(F f) {
