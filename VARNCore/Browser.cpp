@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 // Hands the address to the desktop's opener as one argument, never through a
 // shell. The middle process exits at once so the opener is not left a zombie.

@@ -1,6 +1,7 @@
 // Appending to the command list. The list has room for 16,666 commands an
 // update; anything past that is dropped, and said so once per update.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static int DroppedThisUpdate = 0;
 

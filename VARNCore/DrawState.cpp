@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static float& Set(int i) { return ASys.DrawSet[i]; }
 

@@ -1,5 +1,6 @@
 // Image commands: a frame of an image slot placed on the virtual screen.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 // Slots outside the table count as missing, like slots nothing was loaded into.
 static bool ImageMissing(int img) { return img < 0 || img >= ImageSlots || ASys.iFrames[img] < 0; }

@@ -2,6 +2,7 @@
 // read the back end's tables as the last poll left them; an index outside a
 // table reads as nothing.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static int UpdateCountLive = 0;
 

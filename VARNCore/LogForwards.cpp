@@ -1,5 +1,6 @@
 // The game's log calls, all forwarded to the back end's log.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 int VARNCore::Print(const char* text) {
   ASys.Debuglog(text ? text : "");

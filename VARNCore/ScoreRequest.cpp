@@ -1,6 +1,7 @@
 // The score server exchange: the data travels in the request path, with the
 // characters a path may not hold written as the tokens the server expects.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 namespace {
 
@@ -40,3 +41,5 @@ std::string VARNCore::GetURL(const std::string& host, const std::string& path,
   ASys.URLData(host, path + Escape(data));
   return ASys.URLGrabbed;
 }
+
+void VARNCore::SetHttpPort(int port) { ASys.SetHttpPort(port); }

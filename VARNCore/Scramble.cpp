@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static int Signed(char c) { return static_cast<signed char>(c); }
 

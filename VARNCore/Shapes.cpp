@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 void VARNCore::CentreShape(int kind, float x, float y, float w, float h) {
   double* rec = NewCommand(kind);

@@ -4,6 +4,7 @@
 
 #include "FontWidths.h"
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 // Characters are signed bytes: codes 128 to 255 give frames below 0 and no width.
 static int GlyphFrame(char ch) { return static_cast<signed char>(ch) - 32; }

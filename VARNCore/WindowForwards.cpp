@@ -1,6 +1,7 @@
 // The core's window, pixel-buffer, screenshot and title requests, passed on to
 // the back end. Lines and points take colour 1 of the drawing state.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 void VARNCore::SetWindow(int w, int h) {
   // A window of no size cannot be made, and the old one would already be gone.
@@ -42,3 +43,7 @@ void VARNCore::SetTitle(const std::string& t) {
 }
 
 std::string VARNCore::GetTitle() { return GameTitle; }
+
+bool VARNCore::HasWindow() { return ASys.HasWindow(); }
+
+bool VARNCore::WindowLost() { return ASys.WindowLost(); }

@@ -4,7 +4,7 @@
 #include <AL/alc.h>
 
 #include "AudioDevice.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 ALCdevice* ALdev = nullptr;
 ALCcontext* ALctx = nullptr;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "LittleEndian.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 static FILE* MyOpenFile = nullptr;
 static int FileOpen = 0;

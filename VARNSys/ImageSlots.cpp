@@ -1,6 +1,6 @@
 // The image table's slots: their pixels, and how each slot's square texture is
 // cut into frames. The per-slot tables are written here only.
-#include "VARNSys.h"
+#include "Backend.h"
 
 std::vector<unsigned char> Image[ImageSlots];
 std::vector<unsigned char> ImageBlur[ImageSlots];

@@ -5,7 +5,7 @@
 #include <lodepng.h>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 // Magenta and cyan mark see-through pixels in the artwork.
 static bool IsKeyColour(const unsigned char* p) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 int Wireframe = 0;
 InputSnapshot InputNow;

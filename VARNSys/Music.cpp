@@ -8,7 +8,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "AudioDevice.h"
-#include "VARNSys.h"
+#include "Backend.h"
 #include "Wav.h"
 
 MusicState MusicSet;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 // The pixels of slot n when it really holds side x side of them, else nullptr:
 // a slot whose numbers outlived its pixels must not be written past its end.

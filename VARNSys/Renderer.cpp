@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 DrawCommand DrawR[DrawRRecords];
 int DrawToRT = 0;

@@ -6,7 +6,7 @@
 #include <lodepng.h>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 static size_t PixelBytes(int w, int h) { return static_cast<size_t>(w) * h * 4; }
 

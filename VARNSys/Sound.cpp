@@ -7,7 +7,7 @@
 #include <AL/al.h>
 
 #include "AudioDevice.h"
-#include "VARNSys.h"
+#include "Backend.h"
 #include "Wav.h"
 
 int SFXData[SoundSlots][SFXDataInts];

@@ -5,7 +5,7 @@
 #include <AL/al.h>
 
 #include "LittleEndian.h"
-#include "VARNSys.h"
+#include "Backend.h"
 #include "Wav.h"
 
 const char* readTag(FILE* f) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 VARNSys ASys;
 GLFWwindow* window = nullptr;

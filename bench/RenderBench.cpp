@@ -12,6 +12,7 @@
 #include <lodepng.h>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "BareLoop.h"
 #include "VARNCore.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "MyGame.h"
 #include "XvfbServer.h"
 

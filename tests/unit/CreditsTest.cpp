@@ -2,6 +2,7 @@
 // of the roll and the ways out.
 #include <set>
 
+#include "Backend.h"
 #include "ScreenFixture.h"
 
 namespace {

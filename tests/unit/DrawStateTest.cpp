@@ -1,5 +1,6 @@
 #include <limits>
 #include <cmath>
+#include "Backend.h"
 #include "DrawFixture.h"
 
 namespace {

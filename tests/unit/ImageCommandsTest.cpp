@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Backend.h"
 #include "ImageDrawFixture.h"
 
 class ImageCommandsTest : public ImageDrawFixture {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 class ImageDrawFixture : public ::testing::Test {

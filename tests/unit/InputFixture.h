@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 class InputFixture : public ::testing::Test {
 protected:

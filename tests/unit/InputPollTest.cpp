@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "SoundFixtures.h"
 #include "XvfbServer.h"
 

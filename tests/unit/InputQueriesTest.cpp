@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "MyGame.h"
 
 class InputQueriesTest : public InputFixture {

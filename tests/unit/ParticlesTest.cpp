@@ -1,6 +1,7 @@
 // Particles, the star field and the menu background.
 #include <set>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 using Pixel = std::array<int, 4>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 class PlayFixture : public GameFixture {

@@ -4,6 +4,7 @@
 #include <lodepng.h>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "DrawFixture.h"
 #include "GLRecorder.h"
 

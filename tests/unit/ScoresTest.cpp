@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Backend.h"
 #include "PlayFixture.h"
 
 namespace {

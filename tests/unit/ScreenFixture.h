@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 class ScreenFixture : public GameFixture {

@@ -16,6 +16,7 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+#include "Backend.h"
 #include "MyGame.h"
 
 using Pixel = std::array<int, 4>;

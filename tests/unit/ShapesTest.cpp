@@ -1,4 +1,5 @@
 #include <functional>
+#include "Backend.h"
 #include "DrawFixture.h"
 
 namespace {

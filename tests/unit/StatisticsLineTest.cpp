@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

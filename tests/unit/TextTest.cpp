@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "ImageDrawFixture.h"
 
 class TextTest : public ImageDrawFixture {

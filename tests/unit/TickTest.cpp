@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Backend.h"
 #include "PlayFixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The title's item row and the difficulty list, driven through the input tables.
+#include "Backend.h"
 #include "GameFixture.h"
 
 namespace {

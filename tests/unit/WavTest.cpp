@@ -1,5 +1,6 @@
 // The WAV reader on bytes in memory, and the effect loader on files built byte by byte.
 #include "LittleEndian.h"
+#include "Backend.h"
 #include "SoundFixtures.h"
 #include "Wav.h"
 
