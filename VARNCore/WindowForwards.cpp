@@ -19,12 +19,12 @@ void VARNCore::BufferCLS(int n) { ASys.Buffer_Fill(n, 0, 0, 0, 0); }
 void VARNCore::BufferFill(int n, int r, int g, int b, int a) { ASys.Buffer_Fill(n, r, g, b, a); }
 
 void VARNCore::BufferLine(int n, float x1, float y1, float x2, float y2) {
-  const float* c = ASys.DrawSet;
+  const float* c = ASys.DrawSet + DsColour1; // alpha, red, green, blue
   ASys.Buffer_Line(n, x1, y1, x2, y2, c[1], c[2], c[3], c[0]);
 }
 
 void VARNCore::BufferPlot(int n, float x, float y) {
-  const float* c = ASys.DrawSet;
+  const float* c = ASys.DrawSet + DsColour1; // alpha, red, green, blue
   ASys.Buffer_Plot(n, x, y, c[1], c[2], c[3], c[0]);
 }
 

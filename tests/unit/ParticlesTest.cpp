@@ -162,7 +162,7 @@ TEST_F(Particles, MenuBackgroundScrollRepeatsEvery2048Ms) {
     Now = now;
     ThisGame.NewUpdateList();
     ThisGame.AddPlatBG();
-    return Record(0)[2];
+    return Record(0)[RecY];
   };
   ThisGame.CreateBuffer(ImgMenuBG, 64);
   double y0 = firstY(1000);

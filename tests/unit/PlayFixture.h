@@ -62,12 +62,12 @@ public:
     const double* last = nullptr;
     for (int i = 0; i < ASys.DrawCount; i++) {
       const double* r = Record(i);
-      if (r[0] != 11 || r[28] != ImgFont) {
+      if (r[RecKind] != CmdImage || r[RecImage] != ImgFont) {
         last = nullptr;
         continue;
       }
-      if (!last || last[2] != r[2] || last[1] >= r[1]) out.emplace_back();
-      out.back() += static_cast<char>(r[29] + 32);
+      if (!last || last[RecY] != r[RecY] || last[RecX] >= r[RecX]) out.emplace_back();
+      out.back() += static_cast<char>(r[RecFrame] + 32);
       last = r;
     }
     return out;

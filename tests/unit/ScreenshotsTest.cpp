@@ -240,13 +240,13 @@ TEST_F(XvfbScreenshotsTest, F10DuringARenderSavesTheFrameJustDrawn) {
   std::string name = dir + "/Screenshot_570_f10.png";
   ASSERT_TRUE(ASys.SetScreenshotName(name));
   DrawKnownFrame();
-  ASys.ButtonState[66] = 0;
+  ASys.ButtonState[BtnScreenshot] = 0;
   Logged([] { ASys.RenderSys(0); });
   EXPECT_FALSE(Exists(name));
   DrawKnownFrame();
-  ASys.ButtonState[66] = 1;
+  ASys.ButtonState[BtnScreenshot] = 1;
   std::string log = Logged([] { ASys.RenderSys(0); });
-  ASys.ButtonState[66] = 0;
+  ASys.ButtonState[BtnScreenshot] = 0;
   EXPECT_TRUE(Has(log, "> Saving Image - 800x600  to " + name)) << log;
   std::vector<unsigned char> png;
   unsigned w = 0, h = 0;

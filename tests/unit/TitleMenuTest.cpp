@@ -28,9 +28,9 @@ protected:
     ThisGame.Menu_Default("Easy|Normal|Hard|Random", "a|b|c");
   }
   static void Pointer(float x, float y, bool down) {
-    ASys.Touch[1] = x;
-    ASys.Touch[2] = y;
-    ASys.Touch[5] = down ? 1 : 0;
+    ASys.Touch[PtrX] = x;
+    ASys.Touch[PtrY] = y;
+    ASys.Touch[PtrDown] = down ? 1 : 0;
   }
 };
 
