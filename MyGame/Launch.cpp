@@ -15,7 +15,7 @@ std::string HomeFromPath(const char* path) {
 int MyGame::Launch(const char* path) {
   home = HomeFromPath(path);
   Begin(GameNumber, "Brimble");
-  if (!ASys.HasWindow()) {
+  if (!HasWindow()) {
     fprintf(
         stderr,
         "Brimble needs a display and none could be opened; to run without one: xvfb-run -a %s\n",
@@ -51,7 +51,7 @@ int MyGame::Launch(const char* path) {
   OnlineValid = 0;
   Save();
   GameLoop();
-  return ASys.WindowLost() ? 1 : 0;
+  return WindowLost() ? 1 : 0;
 }
 
 void MyGame::GameLoop() {

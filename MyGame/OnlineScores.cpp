@@ -58,7 +58,7 @@ void MyGame::SendScores(int kind) {
   if (!NameEntered(*this)) return;
   std::string payload = ScrambleTxt(Payload(*this, kind));
   Print("Sending Highscores");
-  HttpPort = ScorePort;
+  SetHttpPort(ScorePort);
   std::string reply = GetURL(ScoreHost, fstr("Scores.php?Game=%04d&Score=", GameNum), payload);
   if (static_cast<int>(reply.size()) < ReplyShortest) return;
   for (int j = 0; j < Boards(*this); j++) ReadBoard(*this, reply, j);

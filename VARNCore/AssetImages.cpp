@@ -1,6 +1,7 @@
 // Loading images and the font from the data directory into numbered slots.
 #include "AssetNames.h"
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static void LoadPicture(VARNCore& core, int n, std::string name, int size, const char* message) {
   name = Slashed(name);

@@ -4,6 +4,7 @@
 
 #include "AssetNames.h"
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 void VARNCore::LoadSFX(int n) {
   ASys.Debuglog(fstr("Load SFX   : %i", n));

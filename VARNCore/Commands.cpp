@@ -1,19 +1,20 @@
 // Appending to the command list. The list has room for 16,666 commands an
 // update; anything past that is dropped, and said so once per update.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static int DroppedThisUpdate = 0;
 
 void Getdef(int base) {
   double* rec = &ASys.DrawList[base];
   const float* set = ASys.DrawSet;
-  for (int i = 0; i < 8; i++) rec[10 + i] = set[i];
-  rec[18] = set[8];
-  rec[19] = set[9];
-  rec[20] = set[10];
-  rec[21] = set[31];
-  rec[22] = set[32];
-  for (int i = 0; i < 3; i++) rec[23 + i] = set[13 + i];
+  for (int i = 0; i < 8; i++) rec[RecColour1 + i] = set[DsColour1 + i];
+  rec[RecRot] = set[DsRot];
+  rec[RecThick] = set[DsThick];
+  rec[RecSpare] = set[DsSpare];
+  rec[RecDepth1] = set[DsDepth1];
+  rec[RecDepth2] = set[DsDepth2];
+  for (int i = 0; i < 3; i++) rec[RecSpare3 + i] = set[DsSpare3 + i];
 }
 
 double* VARNCore::NewCommand(int kind) {
@@ -24,7 +25,7 @@ double* VARNCore::NewCommand(int kind) {
     return nullptr;
   }
   double* rec = &ASys.DrawList[ASys.DrawCount * DrawRecordSize];
-  rec[0] = kind;
+  rec[RecKind] = kind;
   return rec;
 }
 

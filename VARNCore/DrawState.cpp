@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static float& Set(int i) { return ASys.DrawSet[i]; }
 
@@ -13,28 +14,28 @@ static float AlphaByte(float a) { return Channel(a * 255); }
 // Before the first render there is no view scale yet: use the 800-wide one.
 static float SafeViewScale() { return ViewScale > 0 ? ViewScale : 2.0f / WindowWidth; }
 
-float VARNCore::SizeX() const { return Set(11) * SafeViewScale(); }
-float VARNCore::SizeY() const { return Set(12) * SafeViewScale(); }
+float VARNCore::SizeX() const { return Set(DsSizeX) * SafeViewScale(); }
+float VARNCore::SizeY() const { return Set(DsSizeY) * SafeViewScale(); }
 
 void VARNCore::ResetDraw() {
   SetSize(1);
-  for (int i = 0; i < 8; i++) Set(i) = 255;
-  Set(8) = 0;
-  Set(9) = 0.5f;
+  for (int i = 0; i < 8; i++) Set(DsColour1 + i) = 255;
+  Set(DsRot) = 0;
+  Set(DsThick) = 0.5f;
   SetDepth(0.5f);
 }
 
 void VARNCore::SetSize(float s) { SetSize(s, s); }
 void VARNCore::SetSize(float sx, float sy) {
-  Set(11) = sx / SafeViewScale();
-  Set(12) = -(sy / SafeViewScale());
+  Set(DsSizeX) = sx / SafeViewScale();
+  Set(DsSizeY) = -(sy / SafeViewScale());
 }
 
-void VARNCore::SetRot(float degrees) { Set(8) = degrees; }
+void VARNCore::SetRot(float degrees) { Set(DsRot) = degrees; }
 
 void VARNCore::SetLineThickness(float t) {
   if (!(t >= 0.05f)) t = 0.05f;
-  Set(9) = t * 0.5f;
+  Set(DsThick) = t * 0.5f;
 }
 void VARNCore::Width(float t) { SetLineThickness(t); }
 void VARNCore::Thick(float t) { SetLineThickness(t); }
@@ -42,9 +43,9 @@ void VARNCore::SetLineWidth(float t) { SetLineThickness(t); }
 void VARNCore::SetLineThick(float t) { SetLineThickness(t); }
 
 void VARNCore::SetCol(float r, float g, float b) {
-  Set(1) = Set(5) = Channel(r);
-  Set(2) = Set(6) = Channel(g);
-  Set(3) = Set(7) = Channel(b);
+  Set(DsColour1 + 1) = Set(DsColour2 + 1) = Channel(r);
+  Set(DsColour1 + 2) = Set(DsColour2 + 2) = Channel(g);
+  Set(DsColour1 + 3) = Set(DsColour2 + 3) = Channel(b);
 }
 void VARNCore::SetCol(float r, float g, float b, float a) {
   SetCol(r, g, b);
@@ -55,17 +56,17 @@ void VARNCore::SetCol(float r, float g, float b, float a) {
 // paints with colour 2, so it goes there.
 void VARNCore::SetGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2,
                            float a2) {
-  Set(4) = AlphaByte(a1);
-  Set(5) = Channel(r1);
-  Set(6) = Channel(g1);
-  Set(7) = Channel(b1);
-  Set(0) = AlphaByte(a2);
-  Set(1) = Channel(r2);
-  Set(2) = Channel(g2);
-  Set(3) = Channel(b2);
+  Set(DsColour2) = AlphaByte(a1);
+  Set(DsColour2 + 1) = Channel(r1);
+  Set(DsColour2 + 2) = Channel(g1);
+  Set(DsColour2 + 3) = Channel(b1);
+  Set(DsColour1) = AlphaByte(a2);
+  Set(DsColour1 + 1) = Channel(r2);
+  Set(DsColour1 + 2) = Channel(g2);
+  Set(DsColour1 + 3) = Channel(b2);
 }
 
-void VARNCore::SetAlpha(float a) { Set(0) = Set(4) = AlphaByte(a); }
+void VARNCore::SetAlpha(float a) { Set(DsColour1) = Set(DsColour2) = AlphaByte(a); }
 void VARNCore::Alpha(float a) { SetAlpha(a); }
 
 void VARNCore::Ink(int n) {
@@ -107,8 +108,8 @@ float VARNCore::GetCol(int n) { return n >= 0 && n <= 30 ? Set(n) : 0; }
 void VARNCore::SetDepth(float d) { SetDepth(d, d); }
 void VARNCore::Depth(float d) { SetDepth(d, d); }
 void VARNCore::SetDepth(float d1, float d2) {
-  Set(31) = d1;
-  Set(32) = d2;
+  Set(DsDepth1) = d1;
+  Set(DsDepth2) = d2;
 }
 void VARNCore::Depth(float d1, float d2) { SetDepth(d1, d2); }
 
@@ -117,16 +118,16 @@ void VARNCore::SetSmooth(int on) { Smooth(on); }
 
 void VARNCore::SetCLS(float r, float g, float b) {
   FadeCLS(r, g, b, 1);
-  Set(21) = Set(24);
-  Set(22) = Set(25);
-  Set(23) = Set(26);
+  Set(DsClsNow) = Set(DsClsTarget);
+  Set(DsClsNow + 1) = Set(DsClsTarget + 1);
+  Set(DsClsNow + 2) = Set(DsClsTarget + 2);
 }
 void VARNCore::CLS(float r, float g, float b) { SetCLS(r, g, b); }
 
 void VARNCore::FadeCLS(float r, float g, float b, float d) {
-  Set(24) = Channel(r);
-  Set(25) = Channel(g);
-  Set(26) = Channel(b);
+  Set(DsClsTarget) = Channel(r);
+  Set(DsClsTarget + 1) = Channel(g);
+  Set(DsClsTarget + 2) = Channel(b);
   Set(FadeDivisor) = d >= 1 ? d : 1;
 }
 
@@ -135,7 +136,8 @@ void VARNCore::SetCLSRot(float a, float lo, float hi) {
   lo = Channel(lo);
   hi = Channel(hi);
   float d = hi - lo;
-  for (int k = 0; k < 3; k++) Set(21 + k) = Set(24 + k) = Channel(hi + d * Sin(a + 120 * k));
+  for (int k = 0; k < 3; k++)
+    Set(DsClsNow + k) = Set(DsClsTarget + k) = Channel(hi + d * Sin(a + 120 * k));
   Set(FadeDivisor) = 1;
 }
 
@@ -150,9 +152,9 @@ void VARNCore::CLSGradient(float r1, float g1, float b1, float a1, float r2, flo
 
 void VARNCore::SetBlend(int mode) {
   if (mode == ASys.CurBlend) return;
-  double* rec = NewCommand(50);
+  double* rec = NewCommand(CmdBlend);
   if (!rec) return;
-  rec[1] = mode;
+  rec[RecBlend] = mode;
   ASys.CurBlend = mode;
   CommitCommand(false);
 }

@@ -1,5 +1,6 @@
 // The game's file calls: names are taken relative to the home directory.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 std::string VARNCore::HomePath(const std::string& name) const { return home + "/" + name; }
 

@@ -1,25 +1,26 @@
 // Image commands: a frame of an image slot placed on the virtual screen.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 // Slots outside the table count as missing, like slots nothing was loaded into.
 static bool ImageMissing(int img) { return img < 0 || img >= ImageSlots || ASys.iFrames[img] < 0; }
 
 // Centre relative to the screen's middle, and the size the renderer scales by the slot's cells.
 static void PlaceImage(double* rec, float x, float y) {
-  rec[1] = x - rw2;
-  rec[2] = y - rh2;
-  rec[3] = ASys.DrawSet[11] * ASys.VirtualScale;
-  rec[4] = ASys.DrawSet[12] * ASys.VirtualScale;
+  rec[RecX] = x - rw2;
+  rec[RecY] = y - rh2;
+  rec[RecW] = ASys.DrawSet[DsSizeX] * ASys.VirtualScale;
+  rec[RecH] = ASys.DrawSet[DsSizeY] * ASys.VirtualScale;
 }
 
 void VARNCore::DrawImg(int img, float x, float y, int f, float) {
   if (ImageMissing(img)) return;
-  double* rec = NewCommand(11);
+  double* rec = NewCommand(CmdImage);
   if (!rec) return;
   PlaceImage(rec, x, y);
-  rec[27] = f;
-  rec[28] = img;
-  rec[29] = f;
+  rec[RecFrameAsked] = f;
+  rec[RecImage] = img;
+  rec[RecFrame] = f;
   CommitCommand();
 }
 
@@ -28,11 +29,11 @@ void VARNCore::DrawBlur(int img, float x, float y, int b) {
     ASys.Debuglog(fstr("Missing Image %i", img));
     return;
   }
-  double* rec = NewCommand(13);
+  double* rec = NewCommand(CmdBlurImage);
   if (!rec) return;
   PlaceImage(rec, x, y);
-  rec[28] = img;
-  rec[29] = b;
+  rec[RecImage] = img;
+  rec[RecFrame] = b;
   CommitCommand();
 }
 
@@ -42,14 +43,14 @@ void VARNCore::QuadImg(int img, float x1, float y1, float x2, float y2, float x3
     ASys.Debuglog(fstr("Missing Image %i", img));
     return;
   }
-  double* rec = NewCommand(12);
+  double* rec = NewCommand(CmdQuadImage);
   if (!rec) return;
   const float corners[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
   for (int i = 0; i < 8; i += 2) {
-    rec[1 + i] = corners[i] - rw2;
-    rec[2 + i] = corners[i + 1] - rh2;
+    rec[RecCorners + i] = corners[i] - rw2;
+    rec[RecCorners + 1 + i] = corners[i + 1] - rh2;
   }
-  rec[28] = img;
-  rec[29] = f;
+  rec[RecImage] = img;
+  rec[RecFrame] = f;
   CommitCommand();
 }

@@ -2,6 +2,7 @@
 // read the back end's tables as the last poll left them; an index outside a
 // table reads as nothing.
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 static int UpdateCountLive = 0;
 
@@ -17,14 +18,14 @@ static void ToggleOnPress(int down, int& latch, int& flag) {
 void VARNCore::PollInput(int invert) {
   CountRate(UpdateSec, UpdateCount, UpdateCountLive);
   ASys.PollInputB(invert);
-  ToggleOnPress(ASys.ButtonState[68], DebugToggle, DebugMode);
-  if (ASys.ButtonState[69] == 1) {
+  ToggleOnPress(ASys.ButtonState[BtnDebug], DebugToggle, DebugMode);
+  if (ASys.ButtonState[BtnReload] == 1) {
     LoadTo = 1;
     return;
   }
-  ToggleOnPress(ASys.ButtonState[64], ScreenshotToggle, ScreenshotMode);
-  if (ASys.ButtonState[100] == 1) GameBreak = 1;
-  if (ASys.ButtonState[63] >= -1) Active = ASys.ButtonState[63];
+  ToggleOnPress(ASys.ButtonState[BtnShotMode], ScreenshotToggle, ScreenshotMode);
+  if (ASys.ButtonState[BtnQuit] == 1) GameBreak = 1;
+  if (ASys.ButtonState[BtnFocus] >= -1) Active = ASys.ButtonState[BtnFocus];
   // A screenshot taken in the next render is named with the time of this update.
   // Built whole, so an install path of any length works.
   ASys.SetScreenshotName(home + "/Screenshot_" + std::to_string(GameNum) + "_" + DateTime_fileb() +
@@ -45,20 +46,20 @@ struct PadStandIn {
 
 static PadStandIn StandInFor(int t) {
   switch (t) {
-  case 0:
-    return {10, 1, -1};
-  case 3:
-    return {13, 0, -1};
-  case 5:
-    return {11, 0, 1};
-  case 8:
-    return {12, 1, 1};
-  case 98:
-    return {7, 0, 0};
-  case 99:
-    return {6, 0, 0};
+  case BtnUp:
+    return {PadDpadUp, 1, -1};
+  case BtnLeft:
+    return {PadDpadLeft, 0, -1};
+  case BtnRight:
+    return {PadDpadRight, 0, 1};
+  case BtnDown:
+    return {PadDpadDown, 1, 1};
+  case BtnEnter:
+    return {PadStart, 0, 0};
+  case BtnEscape:
+    return {PadBack, 0, 0};
   }
-  if (t >= 10 && t <= 15) return {t - 10, 0, 0};
+  if (t >= BtnAction && t <= BtnActionLast) return {t - BtnAction, 0, 0};
   return {-1, 0, 0};
 }
 
@@ -127,39 +128,39 @@ static float PointerField(int p, int f) {
 }
 
 float VARNCore::MouseX() { return MouseX(0); }
-float VARNCore::MouseX(int p) { return PointerField(p, 1); }
+float VARNCore::MouseX(int p) { return PointerField(p, PtrX); }
 float VARNCore::TouchX() { return MouseX(0); }
 float VARNCore::TouchX(int p) { return MouseX(p); }
 float VARNCore::MouseY() { return MouseY(0); }
-float VARNCore::MouseY(int p) { return PointerField(p, 2); }
+float VARNCore::MouseY(int p) { return PointerField(p, PtrY); }
 float VARNCore::TouchY() { return MouseY(0); }
 float VARNCore::TouchY(int p) { return MouseY(p); }
 int VARNCore::MouseDown() { return MouseDown(0); }
-int VARNCore::MouseDown(int p) { return static_cast<int>(PointerField(p, 5)); }
+int VARNCore::MouseDown(int p) { return static_cast<int>(PointerField(p, PtrDown)); }
 int VARNCore::TouchDown() { return MouseDown(0); }
 int VARNCore::TouchDown(int p) { return MouseDown(p); }
 int VARNCore::MouseDown_Alt() { return MouseDown_Alt(0); }
-int VARNCore::MouseDown_Alt(int p) { return static_cast<int>(PointerField(p, 6)); }
+int VARNCore::MouseDown_Alt(int p) { return static_cast<int>(PointerField(p, PtrDownAlt)); }
 int VARNCore::TouchDown_Alt() { return MouseDown_Alt(0); }
 int VARNCore::TouchDown_Alt(int p) { return MouseDown_Alt(p); }
 int VARNCore::MouseHeld() { return MouseHeld(0); }
-int VARNCore::MouseHeld(int p) { return static_cast<int>(PointerField(p, 7)); }
+int VARNCore::MouseHeld(int p) { return static_cast<int>(PointerField(p, PtrHeld)); }
 int VARNCore::TouchHeld() { return MouseHeld(0); }
 int VARNCore::TouchHeld(int p) { return MouseHeld(p); }
 
 int VARNCore::mdall() {
   for (int p = 0; p < PointerRecords; p++) {
-    if (PointerField(p, 5) != 0) return 1;
+    if (PointerField(p, PtrDown) != 0) return 1;
   }
   return 0;
 }
 
 // A pointer at or beyond the view's upper-left corner on both axes is no pointer.
-static bool PointerThere(int p) { return PointerField(p, 1) > 0 || PointerField(p, 2) > 0; }
+static bool PointerThere(int p) { return PointerField(p, PtrX) > 0 || PointerField(p, PtrY) > 0; }
 
 int VARNCore::MouseIn(float x, float y, float w, float h) {
   for (int p = 0; p < PointerRecords; p++) {
-    float px = PointerField(p, 1), py = PointerField(p, 2);
+    float px = PointerField(p, PtrX), py = PointerField(p, PtrY);
     if (PointerThere(p) && px >= x && px <= x + w && py >= y && py <= y + h) return p + 1;
   }
   return 0;
@@ -168,7 +169,7 @@ int VARNCore::MouseIn(float x, float y, float w, float h) {
 // Draws an image and tells which pointer, if any, presses it: 1 + its index, else 0.
 int VARNCore::Button(int img, float x, float y, int frame) {
   if (img < 0 || img >= LoadableSlots) return 0;
-  float s = ASys.iFramesSquare[img] * ASys.DrawSet[11] * ViewScale;
+  float s = ASys.iFramesSquare[img] * ASys.DrawSet[DsSizeX] * ViewScale;
   DrawImg(img, x, y, frame);
   int hit = MouseIn(x - s / 2, y - s / 2, s, s);
   if (hit > 0 && MouseDown(hit - 1) == 0) hit = 0;
@@ -181,7 +182,7 @@ int VARNCore::MouseIn_Centered(float x, float y, float w, float h) {
 
 int VARNCore::MouseIn_Radius(float x, float y, float r) {
   for (int p = 0; p < PointerRecords; p++) {
-    float dx = PointerField(p, 1) - x, dy = PointerField(p, 2) - y;
+    float dx = PointerField(p, PtrX) - x, dy = PointerField(p, PtrY) - y;
     if (PointerThere(p) && dx * dx + dy * dy <= r * r) return p + 1;
   }
   return 0;

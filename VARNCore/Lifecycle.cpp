@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 int GameStartTime = 0;
 int RenderCountLive = 0;

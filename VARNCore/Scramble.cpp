@@ -1,48 +1,11 @@
-// The score text's scrambling, the keyed checksums of the save file, the web
-// fetch with its escape tokens, and the log forwards.
+// The score text's scrambling and the keyed checksums of the save file.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "VARNCore.h"
+#include "VARNSys.h"
 
-namespace {
-
-// Characters that may not travel in the request path, and the tokens the score
-// server turns back into them.
-struct EscapeToken {
-  char c;
-  const char* token;
-};
-const EscapeToken EscapeTokens[] = {
-    {'&', "*!A!*"}, {'\\', "*!B!*"}, {'\'', "*!C!*"}, {'`', "*!D!*"}, {'"', "*!E!*"},
-    {'/', "*!F!*"}, {'>', "*!G!*"},  {'#', "*!H!*"},  {'^', "*!I!*"}, {'{', "*!J!*"},
-    {'}', "*!K!*"}, {'<', "*!L!*"},  {'|', "*!M!*"},  {'%', "*!P!*"}, {'?', "*!Q!*"},
-    {'+', "*!R!*"}, {'$', "*!S!*"},  {',', "*!T!*"},  {' ', "*!U!*"}};
-
-int Signed(char c) { return static_cast<signed char>(c); }
-
-// Bytes from 128 up and control characters never reach the request.
-std::string Escape(const std::string& data) {
-  std::string out;
-  for (char ch : data) {
-    if (Signed(ch) < ' ' || ch == 127) continue;
-    const char* token = nullptr;
-    for (const EscapeToken& e : EscapeTokens)
-      if (e.c == ch) token = e.token;
-    if (token)
-      out += token;
-    else
-      out += ch;
-  }
-  return out;
-}
-
-} // namespace
+static int Signed(char c) { return static_cast<signed char>(c); }
 
 // Restarts the clock (Mills counts from 0 again) under a new game number.
 void VARNCore::SetKeyword(const std::string& keyword) {
@@ -89,43 +52,3 @@ int VARNCore::Checksum(const std::string& s, int key) {
   return static_cast<int>(sum);
 }
 int VARNCore::Checksum(const std::string& s) { return Checksum(s, GameNum); }
-
-// Returns the reply between the tags, or the previous reply when the exchange failed.
-std::string VARNCore::GetURL(const std::string& host, const std::string& path,
-                             const std::string& data) {
-  ASys.URLData(host, path + Escape(data));
-  return ASys.URLGrabbed;
-}
-
-int VARNCore::Print(const char* text) {
-  ASys.Debuglog(text ? text : "");
-  return 1;
-}
-int VARNCore::Debuglog(const char* text) { return Print(text); }
-int VARNCore::DebugLog(const char* text) { return Print(text); }
-int VARNCore::Debug(const char* text) { return Print(text); }
-
-// Hands the address to the desktop's opener as one argument, never through a
-// shell. The middle process exits at once so the opener is not left a zombie.
-void VARNCore::OpenBrowser(const std::string& target) {
-  pid_t child = fork();
-  if (child < 0) {
-    ASys.Debuglog("Unable to open the browser");
-    return;
-  }
-  if (child == 0) {
-    if (fork() == 0) {
-      execlp("xdg-open", "xdg-open", target.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    _exit(0);
-  }
-  waitpid(child, nullptr, 0);
-}
-
-std::string VARNCore::MyName() {
-  struct passwd* pw = getpwuid(geteuid());
-  if (pw && pw->pw_name) return pw->pw_name;
-  const char* user = getenv("USER");
-  return user ? user : "";
-}

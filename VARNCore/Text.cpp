@@ -4,6 +4,7 @@
 
 #include "FontWidths.h"
 #include "VARNCore.h"
+#include "VARNSys.h"
 
 // Characters are signed bytes: codes 128 to 255 give frames below 0 and no width.
 static int GlyphFrame(char ch) { return static_cast<signed char>(ch) - 32; }
@@ -25,7 +26,7 @@ float VARNCore::StringWidth(const std::string& s) {
 // The pen starts a space's advance on from the aligned start point; each glyph
 // moves it on by its width less one. Rotation turns the whole line.
 void VARNCore::Text(float x, float y, const std::string& s, float align, float) {
-  float sc = SizeX(), r = ASys.DrawSet[8];
+  float sc = SizeX(), r = ASys.DrawSet[DsRot];
   float back = StringWidth(s) * 0.5f * align;
   float step_x = Sin(r + 90), step_y = -Cos(r + 90);
   float px = x + Sin(r - 90) * back + step_x * (fontw[0] - 1) * sc;
@@ -51,7 +52,7 @@ void VARNCore::Text(float x, float y, float v, float align, float) {
 // One character is aligned by its own unscaled width and starts half a space on.
 void VARNCore::Text(float x, float y, char ch, float align, float) {
   int f = GlyphFrame(ch);
-  float sc = SizeX(), r = ASys.DrawSet[8];
+  float sc = SizeX(), r = ASys.DrawSet[DsRot];
   float w = HasWidth(f) ? fontw[f] - 0.5f : 0;
   float half_space = (fontw[0] - 1) * sc * 0.5f;
   float px = x + Sin(r - 90) * w * align + Sin(r + 90) * half_space;

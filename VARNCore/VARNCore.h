@@ -1,10 +1,10 @@
 // The framework core: the whole programming interface a game sees. The game
-// class derives from it; drawing and input go straight to the back end ASys.
+// class derives from it; its calls pass drawing and input on to the back end.
 #pragma once
 
 #include <string>
 
-#include "VARNSys.h"
+#include "Tables.h"
 
 class VARNCore {
 public:
@@ -301,6 +301,7 @@ public:
   int Checksum(const std::string& s, int key);
   int Checksum(const std::string& s);
   std::string GetURL(const std::string& host, const std::string& path, const std::string& data);
+  void SetHttpPort(int port);
   int Print(const char* text);
   int Debuglog(const char* text);
   int DebugLog(const char* text);
@@ -320,6 +321,8 @@ public:
   void CopyBuffer();
   void SetTitle(const std::string& t);
   std::string GetTitle();
+  bool HasWindow();
+  bool WindowLost();
 
 private:
   void CountRate(int& second, int& count, int& live);

@@ -3,7 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "VARNSys.h"
+#include "AudioDevice.h"
+#include "Backend.h"
 
 ALCdevice* ALdev = nullptr;
 ALCcontext* ALctx = nullptr;
@@ -57,4 +58,10 @@ void VARNSys::CloseAudio() {
   alcCloseDevice(ALdev);
   ALctx = nullptr;
   ALdev = nullptr;
+}
+
+int ALCheck(const char* text) {
+  int error = alGetError();
+  if (error != AL_NO_ERROR) ASys.Debuglog(ASys.fstrSys(text, error));
+  return error;
 }

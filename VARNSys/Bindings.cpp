@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 // Inputs locked until seen released, so a capture never takes a held key.
 static int ignorePress[IgnorePressSlots];

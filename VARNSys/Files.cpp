@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "SoundShared.h"
-#include "VARNSys.h"
+#include "LittleEndian.h"
+#include "Backend.h"
 
 static FILE* MyOpenFile = nullptr;
 static int FileOpen = 0;
@@ -15,12 +15,6 @@ static std::string WritingPath; // real name of the file being written, "" when 
 unsigned char* OutBuf = nullptr;
 
 static std::string TempName(const std::string& path) { return path + ".tmp"; }
-
-// Byte k of v holds its bits 8k to 8k + 7, whatever the machine's byte order.
-static void LittleEndian(int v, unsigned char* out) {
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int k = 0; k < 4; k++) out[k] = static_cast<unsigned char>((u >> (8 * k)) & 255);
-}
 
 void VARNSys::CloseFile_Sys() {
   if (!FileOpen) return;
@@ -60,7 +54,7 @@ int VARNSys::ReadFile_Sys(const std::string& path) {
 void VARNSys::WriteInt_Sys(int v) {
   if (!FileOpen) return;
   unsigned char b[4];
-  LittleEndian(v, b);
+  PutLittleEndian(v, b);
   for (unsigned char c : b) fputc(c, MyOpenFile);
 }
 
@@ -80,7 +74,7 @@ void VARNSys::WriteString_Sys(const std::string& text) {
 
 void VARNSys::BulkInt_Sys(int v) {
   if (!OutBuf || OutBufTo > OutBufLimit) return;
-  LittleEndian(v, OutBuf + OutBufTo);
+  PutLittleEndian(v, OutBuf + OutBufTo);
   OutBufTo += 4;
 }
 

@@ -20,9 +20,11 @@
 #include <unistd.h>
 
 #include "HttpReply.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 int HttpPort = HttpDefaultPort;
+
+void VARNSys::SetHttpPort(int port) { HttpPort = port; }
 int (*ResolveHost)(const char*, const char*, const addrinfo*, addrinfo**) = getaddrinfo;
 
 static char webBuffer[ReceiveChunk];

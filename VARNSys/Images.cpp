@@ -5,13 +5,7 @@
 #include <lodepng.h>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
-
-std::vector<unsigned char> Image[ImageSlots];
-std::vector<unsigned char> ImageBlur[ImageSlots];
-int iFramesW[ImageSlots];
-float iFramesWz[ImageSlots];
-int iSize[ImageSlots];
+#include "Backend.h"
 
 // Magenta and cyan mark see-through pixels in the artwork.
 static bool IsKeyColour(const unsigned char* p) {
@@ -82,12 +76,7 @@ static void StoreSingle(int n, const std::vector<unsigned char>& src, unsigned w
     }
   }
   ASys.Debuglog(ASys.fstrSys("    Loaded %ix%i Image", size, size));
-  ASys.iFrames[n] = 1;
-  iFramesW[n] = static_cast<int>(size);
-  iFramesWz[n] = 1.0f;
-  iSize[n] = static_cast<int>(size);
-  ASys.iFramesSquare[n] = static_cast<int>(size);
-  ASys.iSizeScaled[n] = size / ASys.VirtualWidth;
+  DescribePicture(n, static_cast<int>(size), size / ASys.VirtualWidth);
 }
 
 // See-through pixels take the average colour of their visible neighbours, so
@@ -119,12 +108,9 @@ static void StoreSheet(int n, std::vector<unsigned char>& src, unsigned w, unsig
   unsigned side = static_cast<unsigned>(SheetSide(w, h, size));
   ASys.Debuglog(ASys.fstrSys("    Loaded Spritesheet of %i x %ix%i sprites", c * r, size, size));
   ClearPixels(n, side);
-  ASys.iFrames[n] = static_cast<int>(c * r);
-  iFramesW[n] = static_cast<int>(side / cell);
-  iFramesWz[n] = static_cast<float>(cell) / side;
-  iSize[n] = static_cast<int>(side);
-  ASys.iFramesSquare[n] = static_cast<int>(size);
-  ASys.iSizeScaled[n] = cell / ASys.VirtualWidth;
+  DescribeSlot(n, {static_cast<int>(c * r), static_cast<int>(side / cell),
+                   static_cast<float>(cell) / side, static_cast<int>(side), static_cast<int>(size),
+                   cell / ASys.VirtualWidth});
   unsigned X = 0, Y = 0;
   for (unsigned j = 0; j < r; j++) {
     for (unsigned i = 0; i < c; i++) {

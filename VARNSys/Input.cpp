@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 int Wireframe = 0;
 InputSnapshot InputNow;
@@ -19,24 +19,25 @@ struct FixedKey {
   int keys[5]; // 0 ends the list
 };
 static const FixedKey FixedKeys[] = {
-    {99, {GLFW_KEY_ESCAPE}},
-    {98, {GLFW_KEY_ENTER}},
-    {100, {GLFW_KEY_F4}},
-    {3, {GLFW_KEY_LEFT, GLFW_KEY_A, GLFW_KEY_KP_4}},
-    {5, {GLFW_KEY_RIGHT, GLFW_KEY_D, GLFW_KEY_KP_6}},
-    {0, {GLFW_KEY_UP, GLFW_KEY_W, GLFW_KEY_KP_8}},
-    {8, {GLFW_KEY_DOWN, GLFW_KEY_S, GLFW_KEY_KP_5, GLFW_KEY_KP_2}},
-    {10, {GLFW_KEY_Z, GLFW_KEY_J, GLFW_KEY_SPACE, GLFW_KEY_ENTER, GLFW_KEY_KP_7}},
-    {11, {GLFW_KEY_X, GLFW_KEY_K, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_KP_9}},
-    {12, {GLFW_KEY_C, GLFW_KEY_L, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT}},
-    {13, {GLFW_KEY_V, GLFW_KEY_I, GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT}},
-    {14, {GLFW_KEY_B, GLFW_KEY_U}},
-    {15, {GLFW_KEY_N, GLFW_KEY_O}},
-    {66, {GLFW_KEY_F10}},
-    {65, {GLFW_KEY_F11}},
-    {67, {GLFW_KEY_F9}},
-    {68, {GLFW_KEY_F1}},
-    {64, {GLFW_KEY_F2}},
+    {BtnEscape, {GLFW_KEY_ESCAPE}},
+    {BtnEnter, {GLFW_KEY_ENTER}},
+    {BtnQuit, {GLFW_KEY_F4}},
+    {BtnLeft, {GLFW_KEY_LEFT, GLFW_KEY_A, GLFW_KEY_KP_4}},
+    {BtnRight, {GLFW_KEY_RIGHT, GLFW_KEY_D, GLFW_KEY_KP_6}},
+    {BtnUp, {GLFW_KEY_UP, GLFW_KEY_W, GLFW_KEY_KP_8}},
+    {BtnDown, {GLFW_KEY_DOWN, GLFW_KEY_S, GLFW_KEY_KP_5, GLFW_KEY_KP_2}},
+    {BtnAction, {GLFW_KEY_Z, GLFW_KEY_J, GLFW_KEY_SPACE, GLFW_KEY_ENTER, GLFW_KEY_KP_7}},
+    {BtnAction + 1,
+     {GLFW_KEY_X, GLFW_KEY_K, GLFW_KEY_LEFT_CONTROL, GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_KP_9}},
+    {BtnAction + 2, {GLFW_KEY_C, GLFW_KEY_L, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT}},
+    {BtnAction + 3, {GLFW_KEY_V, GLFW_KEY_I, GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT}},
+    {BtnAction + 4, {GLFW_KEY_B, GLFW_KEY_U}},
+    {BtnActionLast, {GLFW_KEY_N, GLFW_KEY_O}},
+    {BtnScreenshot, {GLFW_KEY_F10}},
+    {BtnFullscreen, {GLFW_KEY_F11}},
+    {BtnWireframe, {GLFW_KEY_F9}},
+    {BtnDebug, {GLFW_KEY_F1}},
+    {BtnShotMode, {GLFW_KEY_F2}},
 };
 
 // Window-shape presets for Q with the digits 1 to 7: width over height.
@@ -137,41 +138,42 @@ static void ForgetKeys(InputSnapshot& snap) { memset(snap.keys, 0, sizeof snap.k
 // Pointer record 0 follows the mouse, in virtual-screen units.
 static void ApplyMouse(const InputSnapshot& snap) {
   float* t = ASys.Touch;
-  t[5] = static_cast<float>(snap.mouse[0]);
-  t[6] = static_cast<float>(snap.mouse[1]);
-  t[3] = t[1];
-  t[4] = t[2];
-  t[7] += 1;
-  if (t[5] == 0) {
-    t[7] = 0;
-    t[3] = -100;
-    t[4] = -100;
+  t[PtrDown] = static_cast<float>(snap.mouse[0]);
+  t[PtrDownAlt] = static_cast<float>(snap.mouse[1]);
+  t[PtrLastX] = t[PtrX];
+  t[PtrLastY] = t[PtrY];
+  t[PtrHeld] += 1;
+  if (t[PtrDown] == 0) {
+    t[PtrHeld] = 0;
+    t[PtrLastX] = -100;
+    t[PtrLastY] = -100;
   }
   // No framebuffer (minimised): keep the last position.
   if (ASys.CanvasWidth > 0) {
     float s = ASys.VirtualWidth / ASys.CanvasWidth;
-    t[1] = static_cast<float>(snap.cursorX - ASys.CanvasWidth / 2) * OverscanScaleX * s + ASys.offx;
-    t[2] =
+    t[PtrX] =
+        static_cast<float>(snap.cursorX - ASys.CanvasWidth / 2) * OverscanScaleX * s + ASys.offx;
+    t[PtrY] =
         static_cast<float>(snap.cursorY - ASys.CanvasHeight / 2) * OverscanScaleY * s + ASys.offy;
   }
-  t[8] = t[1] - t[3];
-  t[9] = t[2] - t[4];
-  if (t[3] < 0) t[8] = t[9] = 0;
+  t[PtrMoveX] = t[PtrX] - t[PtrLastX];
+  t[PtrMoveY] = t[PtrY] - t[PtrLastY];
+  if (t[PtrLastX] < 0) t[PtrMoveX] = t[PtrMoveY] = 0;
 }
 
 static WindowRequest ApplyFixedKeys(InputSnapshot& snap) {
   WindowRequest req{WindowRequest::None, 0, 0};
-  if (snap.closeRequest) ASys.ButtonState[100] = 1;
+  if (snap.closeRequest) ASys.ButtonState[BtnQuit] = 1;
   for (const FixedKey& f : FixedKeys) {
     for (int i = 0; i < 5 && f.keys[i]; i++) {
       if (KeyDown(snap, f.keys[i])) ASys.ButtonState[f.slot] = 1;
     }
-    if (f.slot == 65 && ASys.ButtonState[65]) {
+    if (f.slot == BtnFullscreen && ASys.ButtonState[BtnFullscreen]) {
       req.kind = WindowRequest::Flip;
       ForgetKeys(snap);
     }
   }
-  Wireframe = ASys.ButtonState[67];
+  Wireframe = ASys.ButtonState[BtnWireframe];
   return req;
 }
 
@@ -224,8 +226,8 @@ static void ApplyPad(const PadSnapshot& pad, float* block, int invert) {
 WindowRequest ApplyInput(InputSnapshot& snap, int invert) {
   ApplyMouse(snap);
   WindowRequest req = ApplyFixedKeys(snap);
-  ASys.ButtonState[63] -= 1;
-  if (snap.focused) ASys.ButtonState[63] = 1;
+  ASys.ButtonState[BtnFocus] -= 1;
+  if (snap.focused) ASys.ButtonState[BtnFocus] = 1;
   if (req.kind == WindowRequest::None) req = ApplyPresets(snap);
   for (int p = 0; p < PadCount; p++) {
     ApplyPad(snap.pads[p], ASys.JoyState + PadBlock * p, invert);
@@ -244,5 +246,5 @@ void VARNSys::PollInputB(int invert) {
     SetScreen(req.w, req.h);
   }
   // Without a window no key or close request can come: the game is asked to close.
-  if (WindowLost()) ButtonState[100] = 1;
+  if (WindowLost()) ButtonState[BtnQuit] = 1;
 }

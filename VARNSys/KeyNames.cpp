@@ -1,7 +1,7 @@
 // Display names of the keyboard's keys, by GLFW key code.
 #include <initializer_list>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 std::string KeyName[KeyNames];
 

@@ -4,7 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 int DebugMessages = 0;
 char TempstrSys[TempstrSysChars];

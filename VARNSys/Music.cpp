@@ -1,15 +1,15 @@
 // Streamed music: one piece at a time, WAV or Ogg Vorbis, through the four
 // music buffers queued in a ring on the music source.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include <AL/al.h>
 
 #include <vorbis/vorbisfile.h>
 
-#include "SoundShared.h"
-#include "VARNSys.h"
+#include "AudioDevice.h"
+#include "Backend.h"
+#include "Wav.h"
 
 MusicState MusicSet;
 float MusicVolB = 0;
@@ -152,19 +152,15 @@ void VARNSys::StopMusicSys() {
 static bool FindWavData(FILE* f) {
   WavFormat format;
   if (!ReadWavHeader(f, format) || WavALFormat(format) == 0) return false;
-  long end = FileEnd(f);
-  char tag[5];
-  int size = 0;
-  while (NextWavChunk(f, end, tag, size)) {
-    if (strcmp(tag, "data") == 0) {
-      WavDataStart = ftell(f);
-      WavDataEnd = WavDataStart + size;
-      MusicBufferStats = {WavALFormat(format), format.Rate, format.Channels};
-      return true;
-    }
-    skipBytes(size, f);
-  }
-  return false;
+  bool found = false;
+  WalkWavData(f, [&](int size) {
+    WavDataStart = ftell(f);
+    WavDataEnd = WavDataStart + size;
+    MusicBufferStats = {WavALFormat(format), format.Rate, format.Channels};
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 void VARNSys::PlayMusic_Wav_Sys(const char* path, int loop) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 // The pixels of slot n when it really holds side x side of them, else nullptr:
 // a slot whose numbers outlived its pixels must not be written past its end.
@@ -42,12 +42,7 @@ void VARNSys::Buffer_Create(int n, int side) {
   size_t bytes = static_cast<size_t>(side) * side * 4;
   Image[n].resize(bytes);
   ReleaseBlur(n);
-  iFrames[n] = 1;
-  iFramesW[n] = side;
-  iFramesWz[n] = 1.0f;
-  iSize[n] = side;
-  iFramesSquare[n] = side;
-  iSizeScaled[n] = side / VirtualWidth;
+  DescribePicture(n, side, side / VirtualWidth);
   Buffer_Fill(n, 0, 0, 0, 0);
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 DrawCommand DrawR[DrawRRecords];
 int DrawToRT = 0;
@@ -78,10 +78,10 @@ static bool UseTexture(int key) {
 // A box of half extents hw, hh about the record's centre, turned by its rotation.
 // Texture coordinates run (sa, ta) at the first corner to (sb, tb) at the third.
 static void EmitBox(const double* rec, float hw, float hh, float sa, float ta, float sb, float tb) {
-  Colour c1(rec, 10), c2(rec, 14);
+  Colour c1(rec, RecColour1), c2(rec, RecColour2);
   float dx[4] = {-hw, hw, hw, -hw}, dy[4] = {-hh, -hh, hh, hh};
-  if (rec[18] != 0) {
-    float r = static_cast<float>(rec[18] * Radians), cr = std::cos(r), sr = std::sin(r);
+  if (rec[RecRot] != 0) {
+    float r = static_cast<float>(rec[RecRot] * Radians), cr = std::cos(r), sr = std::sin(r);
     for (int k = 0; k < 4; k++) {
       float x = dx[k] * cr - dy[k] * sr, y = dy[k] * cr + dx[k] * sr;
       dx[k] = x, dy[k] = y;
@@ -90,19 +90,20 @@ static void EmitBox(const double* rec, float hw, float hh, float sa, float ta, f
   Corner p[4] = {
       {0, 0, sa, ta, c1.c}, {0, 0, sb, ta, c1.c}, {0, 0, sb, tb, c2.c}, {0, 0, sa, tb, c2.c}};
   for (int k = 0; k < 4; k++) {
-    p[k].x = static_cast<float>(rec[1] + dx[k]);
-    p[k].y = static_cast<float>(rec[2] + dy[k]);
+    p[k].x = static_cast<float>(rec[RecX] + dx[k]);
+    p[k].y = static_cast<float>(rec[RecY] + dy[k]);
   }
   EmitQuad(p);
 }
 
 // Four corners straight from the record, coloured by which colour each corner takes.
 static void EmitCorners(const double* rec, const int* colourOf, const float* st) {
-  Colour c1(rec, 10), c2(rec, 14);
+  Colour c1(rec, RecColour1), c2(rec, RecColour2);
   Corner p[4];
   for (int k = 0; k < 4; k++) {
-    p[k] = {static_cast<float>(rec[1 + 2 * k]), static_cast<float>(rec[2 + 2 * k]), st[2 * k],
-            st[2 * k + 1], colourOf[k] == 1 ? c1.c : c2.c};
+    p[k] = {static_cast<float>(rec[RecCorners + 2 * k]),
+            static_cast<float>(rec[RecCorners + 1 + 2 * k]), st[2 * k], st[2 * k + 1],
+            colourOf[k] == 1 ? c1.c : c2.c};
   }
   EmitQuad(p);
 }
@@ -119,7 +120,8 @@ static const float UnitSquare[8] = {0, 0, 1, 0, 1, 1, 0, 1};
 void VARNSys::RenderRect(int i) {
   const double* rec = DrawR[i / DrawRecordSize].v;
   if (!UseTexture(-2)) return;
-  EmitBox(rec, static_cast<float>(rec[3] * 0.5), static_cast<float>(rec[4] * 0.5), 0, 0, 1, 1);
+  EmitBox(rec, static_cast<float>(rec[RecW] * 0.5), static_cast<float>(rec[RecH] * 0.5), 0, 0, 1,
+          1);
   Counted(PolyCount, 1);
 }
 
@@ -140,11 +142,12 @@ void VARNSys::RenderLine(int i) {
 void VARNSys::RenderTri(int i) {
   const double* rec = DrawR[i / DrawRecordSize].v;
   if (!UseTexture(-2)) return;
-  Colour c1(rec, 10), c2(rec, 14);
+  Colour c1(rec, RecColour1), c2(rec, RecColour2);
   const unsigned char* c[3] = {c2.c, c1.c, c1.c};
   for (int k = 0; k < 3; k++) {
-    GL::Vertex(UnitSquare[2 * k], UnitSquare[2 * k + 1], c[k], static_cast<float>(rec[1 + 2 * k]),
-               static_cast<float>(rec[2 + 2 * k]));
+    GL::Vertex(UnitSquare[2 * k], UnitSquare[2 * k + 1], c[k],
+               static_cast<float>(rec[RecCorners + 2 * k]),
+               static_cast<float>(rec[RecCorners + 1 + 2 * k]));
   }
   Counted(PolyCount, 1);
 }
@@ -152,14 +155,14 @@ void VARNSys::RenderTri(int i) {
 // 36 segments round the centre; the rim starts at `start` degrees, clockwise from up.
 // A fan alternates its two colours segment by segment, an oval shades centre to rim.
 static void EmitRound(const double* rec, double start, bool fan) {
-  Colour c1(rec, 10), c2(rec, 14);
-  float hw = static_cast<float>(rec[3] * 0.5), hh = static_cast<float>(rec[4] * 0.5);
-  float cx = static_cast<float>(rec[1]), cy = static_cast<float>(rec[2]);
+  Colour c1(rec, RecColour1), c2(rec, RecColour2);
+  float hw = static_cast<float>(rec[RecW] * 0.5), hh = static_cast<float>(rec[RecH] * 0.5);
+  float cx = static_cast<float>(rec[RecX]), cy = static_cast<float>(rec[RecY]);
   float rx[OvalSegments + 1], ry[OvalSegments + 1];
   for (int k = 0; k <= OvalSegments; k++) {
     float r = static_cast<float>((10.0 * k + start) * Radians);
-    rx[k] = static_cast<float>(rec[1] + std::sin(r) * hw);
-    ry[k] = static_cast<float>(rec[2] - std::cos(r) * hh);
+    rx[k] = static_cast<float>(rec[RecX] + std::sin(r) * hw);
+    ry[k] = static_cast<float>(rec[RecY] - std::cos(r) * hh);
   }
   for (int k = 0; k < OvalSegments; k++) {
     const unsigned char* mid = fan ? (k % 2 ? c1.c : c2.c) : c1.c;
@@ -179,19 +182,19 @@ void VARNSys::RenderOval(int i) {
 void VARNSys::RenderFan(int i) {
   const double* rec = DrawR[i / DrawRecordSize].v;
   if (!UseTexture(-2)) return;
-  EmitRound(rec, -rec[18], true);
+  EmitRound(rec, -rec[RecRot], true);
   Counted(PolyCount, OvalSegments);
 }
 
 // The slot an image command draws from, or -1 when it draws nothing. A frame
 // out of range is drawn as frame 0, and 0 is written back into the record.
 static int ImageSlot(double* rec, bool screenCopy, int& frame) {
-  int n = WholeIn(rec[28], 0, ScreenCopySlot, -1);
+  int n = WholeIn(rec[RecImage], 0, ScreenCopySlot, -1);
   if (n < 0 || (n >= LoadableSlots && !(screenCopy && n == ScreenCopySlot))) return -1;
   int frames = ASys.iFrames[n];
   if (frames < 0) return -1;
-  if (!(rec[29] >= 0 && rec[29] <= frames - 1)) rec[29] = 0;
-  frame = static_cast<int>(rec[29]);
+  if (!(rec[RecFrame] >= 0 && rec[RecFrame] <= frames - 1)) rec[RecFrame] = 0;
+  frame = static_cast<int>(rec[RecFrame]);
   return n;
 }
 
@@ -213,8 +216,8 @@ static bool DrawFrameBox(double* rec, bool screenCopy, int keyOffset) {
   int n = ImageSlot(rec, screenCopy, frame);
   if (n < 0 || !UseTexture(n + keyOffset)) return false;
   Cell cell(n, frame);
-  float hw = static_cast<float>(rec[3] * ASys.iSizeScaled[n]);
-  float hh = static_cast<float>(rec[4] * ASys.iSizeScaled[n]);
+  float hw = static_cast<float>(rec[RecW] * ASys.iSizeScaled[n]);
+  float hh = static_cast<float>(rec[RecH] * ASys.iSizeScaled[n]);
   EmitBox(rec, hw, hh, cell.s0, cell.t1, cell.s1, cell.t0);
   return true;
 }
@@ -263,8 +266,8 @@ static void ChangeBlend(double mode) {
 static void FadeClearColour(float* set) {
   float divisor = set[FadeDivisor] >= 1 ? set[FadeDivisor] : 1;
   for (int c = 0; c < 3; c++) {
-    float& now = set[21 + c];
-    float target = set[24 + c];
+    float& now = set[DsClsNow + c];
+    float target = set[DsClsTarget + c];
     now = now - (now - target) / divisor;
     if (std::fabs(now - target) < 2) now = target;
   }
@@ -277,7 +280,8 @@ static void BeginFrame(VARNSys& sys, float o) {
   GL::Viewport(0, 0, sys.CanvasWidth, sys.CanvasHeight);
   GL::PolygonMode(Wireframe == 1 ? GL_LINE : GL_FILL);
   FadeClearColour(sys.DrawSet);
-  GL::ClearColor(sys.DrawSet[21] / 255.0f, sys.DrawSet[22] / 255.0f, sys.DrawSet[23] / 255.0f, 1);
+  const float* cls = sys.DrawSet + DsClsNow;
+  GL::ClearColor(cls[0] / 255.0f, cls[1] / 255.0f, cls[2] / 255.0f, 1);
   GL::Clear(GL_COLOR_BUFFER_BIT);
   GL::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   GL::Enable(GL_BLEND);
@@ -296,36 +300,36 @@ static void BeginFrame(VARNSys& sys, float o) {
 static void DrawCommands(VARNSys& sys) {
   for (int r = 0; r < DrawToRT; r++) {
     int i = r * DrawRecordSize;
-    switch (WholeIn(DrawR[r].v[0], 1, 50, 0)) {
-    case 1:
+    switch (WholeIn(DrawR[r].v[RecKind], CmdRect, CmdBlend, 0)) {
+    case CmdRect:
       sys.RenderRect(i);
       break;
-    case 2:
+    case CmdQuad:
       sys.RenderQuad(i);
       break;
-    case 3:
+    case CmdOval:
       sys.RenderOval(i);
       break;
-    case 4:
+    case CmdLine:
       sys.RenderLine(i);
       break;
-    case 5:
+    case CmdFan:
       sys.RenderFan(i);
       break;
-    case 6:
+    case CmdTri:
       sys.RenderTri(i);
       break;
-    case 11:
+    case CmdImage:
       sys.RenderImage(i);
       break;
-    case 12:
+    case CmdQuadImage:
       sys.RenderQuadImage(i);
       break;
-    case 13:
+    case CmdBlurImage:
       sys.RenderImageBlur(i);
       break;
-    case 50:
-      ChangeBlend(DrawR[r].v[1]);
+    case CmdBlend:
+      ChangeBlend(DrawR[r].v[RecBlend]);
       break;
     default:
       break;
@@ -346,7 +350,7 @@ void VARNSys::RenderSys(float overscan) {
     BeginFrame(*this, overscan);
     DrawCommands(*this);
     // Read before the swap: the back buffer still holds this frame.
-    if (ButtonState[66]) Screenshot();
+    if (ButtonState[BtnScreenshot]) Screenshot();
     if (window) {
       glfwSwapInterval(1);
       glfwSwapBuffers(window);

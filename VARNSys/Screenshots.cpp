@@ -6,7 +6,7 @@
 #include <lodepng.h>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 static size_t PixelBytes(int w, int h) { return static_cast<size_t>(w) * h * 4; }
 
@@ -101,13 +101,9 @@ void VARNSys::GrabBuffer() {
   int w = CanvasWidth, h = CanvasHeight;
   if (w <= 0 || h <= 0) return;
   int c = GrabSide(std::max(w, h));
-  iFrames[ScreenCopySlot] = 1;
   Image[ScreenCopySlot].resize(PixelBytes(c, c));
   PixelsChanged(ScreenCopySlot);
-  iFramesW[ScreenCopySlot] = c;
-  iFramesWz[ScreenCopySlot] = 1.0f;
-  iSize[ScreenCopySlot] = c;
-  iSizeScaled[ScreenCopySlot] = static_cast<float>(c) / w;
+  DescribePicture(ScreenCopySlot, c, static_cast<float>(c) / w);
   ReadFrame(w, h);
   // Centred; a frame wider or taller than the largest side loses its edges.
   CopyFrameUpright(Image[ScreenCopySlot], c, c, c / 2 - w / 2, c / 2 - h / 2, w, h);

@@ -8,7 +8,53 @@ constexpr int DrawListDoubles = 500000;                           // 4,000,000 b
 constexpr int DrawListRecords = DrawListDoubles / DrawRecordSize; // 16,666 whole records
 constexpr int DrawRRecords = 50000;                               // renderer's copy
 constexpr int DrawSetSize = 50;                                   // floats of drawing state
-constexpr int FadeDivisor = 27; // DrawSet entry: clear-colour fade divisor
+
+// Draw command kinds, the value at RecKind.
+constexpr int CmdRect = 1;
+constexpr int CmdQuad = 2;
+constexpr int CmdOval = 3;
+constexpr int CmdLine = 4;
+constexpr int CmdFan = 5;
+constexpr int CmdTri = 6;
+constexpr int CmdImage = 11;
+constexpr int CmdQuadImage = 12;
+constexpr int CmdBlurImage = 13;
+constexpr int CmdBlend = 50;
+
+// Draw command fields: where each value sits in a command's DrawRecordSize doubles.
+constexpr int RecKind = 0;
+constexpr int RecX = 1; // centre, relative to the middle of the virtual screen
+constexpr int RecY = 2;
+constexpr int RecW = 3; // size, already scaled by the size state
+constexpr int RecH = 4;
+constexpr int RecCorners = 1;  // quads and triangles: corner k at RecCorners + 2k (x, then y)
+constexpr int RecBlend = 1;    // blend commands: the new blend mode
+constexpr int RecColour1 = 10; // alpha, red, green, blue
+constexpr int RecColour2 = 14; // alpha, red, green, blue
+constexpr int RecRot = 18;     // degrees
+constexpr int RecThick = 19;   // half the line thickness
+constexpr int RecSpare = 20;   // DrawSet's spare entry, carried along
+constexpr int RecDepth1 = 21;
+constexpr int RecDepth2 = 22;
+constexpr int RecSpare3 = 23;     // DrawSet's three spare entries, carried along
+constexpr int RecFrameAsked = 27; // the frame an image call asked for
+constexpr int RecImage = 28;      // image slot
+constexpr int RecFrame = 29;      // frame drawn; the renderer writes 0 over one out of range
+
+// DrawSet entries: the drawing state each command is stamped with.
+constexpr int DsColour1 = 0; // alpha, red, green, blue
+constexpr int DsColour2 = 4; // alpha, red, green, blue
+constexpr int DsRot = 8;
+constexpr int DsThick = 9;      // half the line thickness
+constexpr int DsSpare = 10;     // set by nothing, carried into every command
+constexpr int DsSizeX = 11;     // size in virtual-screen units
+constexpr int DsSizeY = 12;     // negative at a positive size
+constexpr int DsSpare3 = 13;    // three entries, set by nothing, carried into every command
+constexpr int DsClsNow = 21;    // clear colour shown: red, green, blue
+constexpr int DsClsTarget = 24; // clear colour it fades towards: red, green, blue
+constexpr int FadeDivisor = 27; // clear-colour fade divisor
+constexpr int DsDepth1 = 31;
+constexpr int DsDepth2 = 32;
 
 // Asset slots
 constexpr int ImageSlots = 105;
@@ -71,6 +117,40 @@ constexpr int PadCodeLast = 897;  // pad 3 axis 47
 constexpr int PadNameChars = 128;
 constexpr int PointerRecords = 10;
 constexpr int PointerFields = 10;
+// Pointer record fields; record p starts at Touch[PointerFields * p].
+constexpr int PtrX = 1; // virtual-screen position
+constexpr int PtrY = 2;
+constexpr int PtrLastX = 3; // position one poll before; -100 while up
+constexpr int PtrLastY = 4;
+constexpr int PtrDown = 5;    // primary button
+constexpr int PtrDownAlt = 6; // secondary button
+constexpr int PtrHeld = 7;    // polls the primary button has been down
+constexpr int PtrMoveX = 8;   // movement since the last poll, 0 while up
+constexpr int PtrMoveY = 9;
+// The fixed ButtonState slots the hard-wired keys set.
+constexpr int BtnUp = 0;
+constexpr int BtnLeft = 3;
+constexpr int BtnRight = 5;
+constexpr int BtnDown = 8;
+constexpr int BtnAction = 10; // six action buttons, 10 to 15
+constexpr int BtnActionLast = 15;
+constexpr int BtnFocus = 63;      // 1 while focused, counting down without focus
+constexpr int BtnShotMode = 64;   // F2: toggles screenshot mode
+constexpr int BtnFullscreen = 65; // F11
+constexpr int BtnScreenshot = 66; // F10: the next render saves a screenshot
+constexpr int BtnWireframe = 67;  // F9
+constexpr int BtnDebug = 68;      // F1: toggles the debug statistics
+constexpr int BtnReload = 69;     // asks the game to load again
+constexpr int BtnEnter = 98;
+constexpr int BtnEscape = 99;
+constexpr int BtnQuit = 100; // F4 or the window's close button
+// Gamepad buttons in a pad's block, in the layout GLFW gives gamepads.
+constexpr int PadBack = 6;
+constexpr int PadStart = 7;
+constexpr int PadDpadUp = 10;
+constexpr int PadDpadRight = 11;
+constexpr int PadDpadDown = 12;
+constexpr int PadDpadLeft = 13;
 constexpr int VirtualKeyCount = 16;
 constexpr int BindingRowFirst = 48; // oldest binding slot of a virtual key
 constexpr int BindingRowLast = 63;  // newest
@@ -101,7 +181,7 @@ constexpr int ExchangeDeadlineMs = 10000;
 constexpr int ReplyLimit = 65536; // bytes of a reply kept
 
 // Drawing and images
-constexpr int SmoothEntry = 49;     // DrawSet entry: texture smoothing
+constexpr int SmoothEntry = 49;     // DrawSet entry: 1 smooths textures
 constexpr int BatchLimit = 50000;   // triangles before a batch is closed and reopened
 constexpr int OvalSegments = 36;    // segments of an oval or fan
 constexpr int LoadableSlots = 100;  // PNG files load into slots 0 to 99

@@ -2,7 +2,7 @@
 // renderer draws (the white block, each slot's pixels, each slot's blur block),
 // specified when first drawn and again only after its pixels changed.
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 namespace {
 struct Resident {

@@ -1,5 +1,7 @@
 // The platform back end: window, renderer, images, sound, files, input and
 // HTTP. One instance, ASys, owns every table the platform fills or consumes.
+// Nothing here names a GLFW or OpenAL type: the back end's own state is in
+// Backend.h, for the back end and its tests.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +9,6 @@
 #include <vector>
 
 #include "Tables.h"
-
-#include <AL/alc.h>
-
-struct GLFWwindow;
-struct GLFWmonitor;
 
 class VARNSys {
 public:
@@ -147,56 +144,10 @@ public:
   // --- http ---
   void URLData(const std::string& host, const std::string& path);
   void URLDataOld(const std::string& host, const std::string& path);
+  void SetHttpPort(int port);
 };
 
 extern VARNSys ASys;
-
-// Back-end state that lives beside ASys.
-extern GLFWwindow* window;
-// Creates a window (full screen on a monitor, else windowed); tests make it fail.
-extern GLFWwindow* (*MakeWindow)(int w, int h, const char* title, GLFWmonitor* monitor);
-extern int isFullscreen;
-extern char GameTitleSys[TitleChars];
-extern std::vector<unsigned char> WhiteBlock;
-extern unsigned char* OutBuf;
-extern ALCdevice* ALdev;
-extern ALCcontext* ALctx;
-extern int AudioEnabled;
-extern unsigned int ALsource[SoundSources];
-extern unsigned int MusicBuffer[MusicBuffers];
-extern unsigned int ALbuffer[SoundSlots];
-extern int ALbufferActive[SoundSlots];
-extern std::string KeyName[KeyNames];
-extern char TempstrSys[TempstrSysChars];
-
-// The image table: per slot its square RGBA texture and how it is cut into frames.
-extern std::vector<unsigned char> Image[ImageSlots];
-extern std::vector<unsigned char> ImageBlur[ImageSlots];
-extern int iFramesW[ImageSlots];
-extern float iFramesWz[ImageSlots];
-extern int iSize[ImageSlots];
-extern int DebugMessages;
-// Resident textures. Every change to a slot's pixels must be announced, so the
-// renderer specifies them again before drawing them.
-void PixelsChanged(int n);
-// Frees slot n's blur block; the renderer makes it again when a blur is drawn.
-void ReleaseBlur(int n);
-// Slot n's blur block, made on first use: its pixels' side, all clear.
-std::vector<unsigned char>& BlurBlock(int n);
-// A new GL context knows none of the old one's textures.
-void ForgetTextures();
-// Binds the texture of a renderer key (-2 the white block, n slot n, BlurKey + n
-// its blur block) with the frame's filter, specifying its pixels when new or changed.
-void BindTexture(int key, int side, const unsigned char* pixels, int filter);
-// The PNG decoder a load calls once the header has passed; tests watch it.
-extern unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, unsigned& h,
-                             const std::vector<unsigned char>& file);
-// Asks a new GL context for its largest texture side.
-void NoteTextureLimit();
-// The largest picture side, and packed texture side, an image load accepts.
-int LargestImageSide();
-
-void error_callback(int code, const char* description);
 
 // Copies text into a fixed buffer, cut to fit and always terminated.
 template <size_t N> void CopyText(char (&to)[N], const std::string& from) {
@@ -205,8 +156,7 @@ template <size_t N> void CopyText(char (&to)[N], const std::string& from) {
   to[n] = 0;
 }
 
-// Sound effects and music: the stream's settings, the master music gain and
-// what each effect slot holds.
+// The music stream's settings and the master music gain, which the core sets.
 struct MusicState {
   int Type; // 0 none, MusicWav or MusicOgg
   int Loop; // 1 loops, anything else plays once
@@ -215,56 +165,3 @@ struct MusicState {
 };
 extern MusicState MusicSet;
 extern float MusicVolB;
-extern int SFXData[SoundSlots][SFXDataInts];
-
-// Input polling: every device read of a poll lands in one snapshot, which the
-// rest of the poll turns into the input tables.
-struct PadSnapshot {
-  int present;
-  char name[PadNameChars];
-  int axisCount;
-  float axes[PadInputs];
-  int buttonCount;
-  unsigned char buttons[PadInputs];
-};
-
-struct InputSnapshot {
-  unsigned char keys[KeyCodeLast + 1]; // by GLFW key code, 1 while down
-  int mouse[2];                        // primary and secondary button
-  double cursorX, cursorY;             // window coordinates
-  int closeRequest;
-  int focused;
-  int monitorW, monitorH; // primary monitor's video mode, 0 when there is none
-  PadSnapshot pads[PadCount];
-};
-
-// A window re-creation asked for by the fixed keys, done once the tables are filled.
-struct WindowRequest {
-  enum Kind { None, Flip, Resize } kind;
-  int w, h;
-};
-
-extern InputSnapshot InputNow;
-// Fills a snapshot from the devices; tests point it at a fake.
-extern void (*InputSource)(InputSnapshot& snap);
-void ReadDevices(InputSnapshot& snap);
-struct GLFWgamepadstate;
-// A pad GLFW maps as a gamepad, in the layout the default bindings expect.
-void ReadGamepad(const GLFWgamepadstate& state, PadSnapshot& pad);
-// Turns a snapshot into ButtonState, Touch, JoyState and Keyv (on a flushed button map).
-WindowRequest ApplyInput(InputSnapshot& snap, int invert);
-extern int Wireframe;
-extern float OverscanScaleX, OverscanScaleY;
-
-// HTTP client: the score server's port, 80 unless a test points it at a server of its own.
-extern int HttpPort;
-// The name lookup the client runs on its helper thread; tests put a slow one here.
-struct addrinfo;
-extern int (*ResolveHost)(const char* node, const char* service, const addrinfo* hints,
-                          addrinfo** found);
-// Renderer: the copy of the last update's list it draws, and what the input poll needs from it.
-struct DrawCommand {
-  double v[DrawRecordSize];
-};
-extern DrawCommand DrawR[DrawRRecords];
-extern int DrawToRT;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "GLCalls.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 VARNSys ASys;
 GLFWwindow* window = nullptr;
@@ -16,13 +16,14 @@ static bool GlfwReady = false; // without GLFW, window calls would only raise er
 
 void error_callback(int, const char* description) { fprintf(stderr, "Error: %s\n", description); }
 
-static void ClearTables() {
+void ResetTables() {
   for (int i = 0; i < DrawSetSize; i++) ASys.DrawSet[i] = 0;
   ASys.DrawSet[FadeDivisor] = 1.0f;
   for (int i = 0; i < ButtonStates; i++) ASys.ButtonState[i] = 0;
   for (int i = 0; i < TouchValues; i++) ASys.Touch[i] = 0;
   for (int i = 0; i < JoyValues; i++) ASys.JoyState[i] = 0;
-  for (int i = 0; i < ImageSlots; i++) ASys.iFrames[i] = -1;
+  for (int i = 0; i < KeyvValues; i++) ASys.Keyv[i] = 0;
+  for (int i = 0; i < ImageSlots; i++) EmptySlot(i);
 }
 
 void VARNSys::SysInit(const char* title) {
@@ -34,7 +35,7 @@ void VARNSys::SysInit(const char* title) {
   if (!GlfwReady) Debuglog("Initialisation Failed");
   glfwSetErrorCallback(error_callback);
   WhiteBlock.assign(256, 255);
-  ClearTables();
+  ResetTables();
   if (!OutBuf) OutBuf = new unsigned char[OutBufBytes];
   isFullscreen = 0;
   SetScreen(256, 128);

@@ -6,7 +6,7 @@
 #include <lodepng.h>
 
 #include "BareLoop.h"
-#include "VARNSys.h"
+#include "Backend.h"
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

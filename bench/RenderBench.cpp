@@ -12,6 +12,7 @@
 #include <lodepng.h>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "BareLoop.h"
 #include "VARNCore.h"
 
@@ -36,10 +37,10 @@ static void Sprite(int slot, float x, float y, int frame) {
     frame %= ASys.iFrames[OneSheet];
     slot = OneSheet;
   }
-  rec[1] = x - rw2, rec[2] = y - rh2;
-  rec[3] = ASys.DrawSet[11] * ASys.VirtualScale * scale;
-  rec[4] = ASys.DrawSet[12] * ASys.VirtualScale * scale;
-  rec[28] = slot, rec[29] = frame;
+  rec[RecX] = x - rw2, rec[RecY] = y - rh2;
+  rec[RecW] = ASys.DrawSet[DsSizeX] * ASys.VirtualScale * scale;
+  rec[RecH] = ASys.DrawSet[DsSizeY] * ASys.VirtualScale * scale;
+  rec[RecImage] = slot, rec[RecFrame] = frame;
   Core.CommitCommand();
 }
 

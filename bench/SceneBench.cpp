@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "BareLoop.h"
 #include "MyGame.h"
 

@@ -6,7 +6,7 @@ packages=(g++ cmake make pkg-config libglfw3-dev libopenal-dev liblodepng-dev
   libgl1-mesa-dev libgl1-mesa-dri libvorbis-dev)
 if [ "$1" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev zlib1g-dev xvfb xdotool imagemagick python3 coreutils libx11-6
-    clang libclang-rt-14-dev)
+    clang libclang-rt-14-dev clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do

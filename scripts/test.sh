@@ -2,9 +2,14 @@
 # Installs what is missing, builds Brimble and runs the whole test suite:
 # unit, asset and end-to-end tests, then the unit tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
-# (built with clang) for 30 s each, side by side.
+# (built with clang) for 30 s each, side by side. It starts by checking that
+# every C++ file of the repository keeps to .clang-format.
 set -e
 cd "$(dirname "$0")/.."
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
+  echo "Formatting differs from .clang-format: run clang-format -i on the files above" >&2
+  exit 1
+fi
 bash scripts/deps.sh --tests
 jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMBLE_TESTS=ON >/dev/null

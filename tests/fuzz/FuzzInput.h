@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 inline std::string FuzzDir() {
   static std::string dir = [] {

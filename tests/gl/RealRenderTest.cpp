@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "MyGame.h"
 #include "XvfbServer.h"
 
@@ -65,10 +66,10 @@ protected:
     std::string shot = home + "/frame.png";
     remove(shot.c_str());
     ASys.SetScreenshotName(shot);
-    ASys.ButtonState[66] = 1;
+    ASys.ButtonState[BtnScreenshot] = 1;
     float w, h;
     ThisGame.RenderGame(w, h);
-    ASys.ButtonState[66] = 0;
+    ASys.ButtonState[BtnScreenshot] = 0;
     std::vector<unsigned char> png;
     unsigned pw = 0, ph = 0;
     EXPECT_EQ(lodepng::decode(png, pw, ph, shot), 0u);

@@ -2,6 +2,7 @@
 // of the roll and the ways out.
 #include <set>
 
+#include "Backend.h"
 #include "ScreenFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
   static const double* Glyph(size_t k) {
     for (int i = 0; i < ASys.DrawCount; i++) {
       const double* r = Record(i);
-      if (r[0] == 11 && r[28] == ImgFont && k-- == 0) return r;
+      if (r[RecKind] == CmdImage && r[RecImage] == ImgFont && k-- == 0) return r;
     }
     static const double none[DrawRecordSize] = {};
     return none;

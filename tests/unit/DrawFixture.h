@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 class DrawFixture : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <limits>
 #include <cmath>
+#include "Backend.h"
 #include "DrawFixture.h"
 
 namespace {
@@ -10,13 +11,13 @@ protected:
 };
 
 TEST_F(DrawState, ResetDrawRestoresDefaults) {
-  EXPECT_FLOAT_EQ(Set()[11], 400);
-  EXPECT_FLOAT_EQ(Set()[12], -400);
+  EXPECT_FLOAT_EQ(Set()[DsSizeX], 400);
+  EXPECT_FLOAT_EQ(Set()[DsSizeY], -400);
   for (int i = 0; i < 8; i++) EXPECT_EQ(Set()[i], 255) << i;
-  EXPECT_EQ(Set()[8], 0);
-  EXPECT_EQ(Set()[9], 0.5f);
-  EXPECT_EQ(Set()[31], 0.5f);
-  EXPECT_EQ(Set()[32], 0.5f);
+  EXPECT_EQ(Set()[DsRot], 0);
+  EXPECT_EQ(Set()[DsThick], 0.5f);
+  EXPECT_EQ(Set()[DsDepth1], 0.5f);
+  EXPECT_EQ(Set()[DsDepth2], 0.5f);
   EXPECT_FLOAT_EQ(ThisGame.SizeX(), 1);
   EXPECT_FLOAT_EQ(ThisGame.SizeY(), -1);
 }
@@ -24,7 +25,7 @@ TEST_F(DrawState, ResetDrawRestoresDefaults) {
 TEST_F(DrawState, SizesStayFiniteBeforeTheFirstRender) {
   ViewScale = 0;
   ThisGame.SetSize(2, 3);
-  EXPECT_TRUE(std::isfinite(Set()[11]));
+  EXPECT_TRUE(std::isfinite(Set()[DsSizeX]));
   EXPECT_FLOAT_EQ(ThisGame.SizeX(), 2);
   EXPECT_FLOAT_EQ(ThisGame.SizeY(), -3);
 }
@@ -34,13 +35,13 @@ TEST_F(DrawState, EveryCommandCarriesACopyOfTheState) {
   for (int i = 0; i < DrawSetSize; i++) ASys.DrawSet[i] = 100.0f + i;
   ThisGame.Rect(0, 0, 1, 1);
   const double* rec = Record(0);
-  for (int i = 0; i < 8; i++) EXPECT_EQ(rec[10 + i], 100 + i) << i;
-  EXPECT_EQ(rec[18], 108);
-  EXPECT_EQ(rec[19], 109);
-  EXPECT_EQ(rec[20], 110);
-  EXPECT_EQ(rec[21], 131);
-  EXPECT_EQ(rec[22], 132);
-  for (int i = 0; i < 3; i++) EXPECT_EQ(rec[23 + i], 113 + i) << i;
+  for (int i = 0; i < 8; i++) EXPECT_EQ(rec[RecColour1 + i], 100 + i) << i;
+  EXPECT_EQ(rec[RecRot], 108);
+  EXPECT_EQ(rec[RecThick], 109);
+  EXPECT_EQ(rec[RecSpare], 110);
+  EXPECT_EQ(rec[RecDepth1], 131);
+  EXPECT_EQ(rec[RecDepth2], 132);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(rec[RecSpare3 + i], 113 + i) << i;
 }
 
 TEST_F(DrawState, ColoursAndAlphasAreClamped) {
@@ -52,11 +53,11 @@ TEST_F(DrawState, ColoursAndAlphasAreClamped) {
     EXPECT_EQ(Set()[base + 3], 128);
   }
   ThisGame.SetCol(NAN, 10, 20, NAN);
-  EXPECT_EQ(Set()[1], 0);
-  EXPECT_EQ(Set()[0], 0);
+  EXPECT_EQ(Set()[DsColour1 + 1], 0);
+  EXPECT_EQ(Set()[DsColour1], 0);
   ThisGame.SetAlpha(0.5f);
-  EXPECT_EQ(Set()[0], 127.5f);
-  EXPECT_EQ(Set()[4], 127.5f);
+  EXPECT_EQ(Set()[DsColour1], 127.5f);
+  EXPECT_EQ(Set()[DsColour2], 127.5f);
 }
 
 // The first colour given is the upper one of a default rectangle: colour 2.
@@ -64,7 +65,7 @@ TEST_F(DrawState, GradientPutsTheFirstColourInColourTwo) {
   ThisGame.SetGradient(255, 0, 0, 1, 0, 0, 255, 0.5f);
   const float colour2[4] = {255, 255, 0, 0}, colour1[4] = {127.5f, 0, 0, 255};
   for (int i = 0; i < 4; i++) {
-    EXPECT_EQ(Set()[4 + i], colour2[i]) << i;
+    EXPECT_EQ(Set()[DsColour2 + i], colour2[i]) << i;
     EXPECT_EQ(Set()[i], colour1[i]) << i;
   }
 }
@@ -79,10 +80,10 @@ TEST_F(DrawState, InkNamesTenColours) {
   for (const Case& c : cases) {
     ThisGame.SetAlpha(0);
     ThisGame.Ink(c.n);
-    EXPECT_EQ(Set()[1], c.r) << c.n;
-    EXPECT_EQ(Set()[2], c.g) << c.n;
-    EXPECT_EQ(Set()[3], c.b) << c.n;
-    EXPECT_EQ(Set()[0], 255) << c.n;
+    EXPECT_EQ(Set()[DsColour1 + 1], c.r) << c.n;
+    EXPECT_EQ(Set()[DsColour1 + 2], c.g) << c.n;
+    EXPECT_EQ(Set()[DsColour1 + 3], c.b) << c.n;
+    EXPECT_EQ(Set()[DsColour1], 255) << c.n;
   }
 }
 
@@ -97,26 +98,26 @@ TEST_F(DrawState, HueSaturationValue) {
   for (const Case& c : cases) {
     ThisGame.SetAlpha(0);
     ThisGame.HSV2RGB(c.h, c.s, c.v);
-    EXPECT_NEAR(Set()[1], c.r, 0.01) << c.h;
-    EXPECT_NEAR(Set()[2], c.g, 0.01) << c.h;
-    EXPECT_NEAR(Set()[3], c.b, 0.01) << c.h;
-    EXPECT_EQ(Set()[4], 255) << c.h;
+    EXPECT_NEAR(Set()[DsColour1 + 1], c.r, 0.01) << c.h;
+    EXPECT_NEAR(Set()[DsColour1 + 2], c.g, 0.01) << c.h;
+    EXPECT_NEAR(Set()[DsColour1 + 3], c.b, 0.01) << c.h;
+    EXPECT_EQ(Set()[DsColour2], 255) << c.h;
   }
   ThisGame.InkRot(240);
-  EXPECT_EQ(Set()[7], 255);
-  EXPECT_EQ(Set()[5], 0);
+  EXPECT_EQ(Set()[DsColour2 + 3], 255);
+  EXPECT_EQ(Set()[DsColour2 + 1], 0);
 }
 
 TEST_F(DrawState, ThicknessDepthSmoothingAndLookups) {
   ThisGame.SetLineThickness(0.01f);
-  EXPECT_FLOAT_EQ(Set()[9], 0.025f);
+  EXPECT_FLOAT_EQ(Set()[DsThick], 0.025f);
   ThisGame.SetLineThick(3);
-  EXPECT_FLOAT_EQ(Set()[9], 1.5f);
+  EXPECT_FLOAT_EQ(Set()[DsThick], 1.5f);
   ThisGame.Width(NAN);
-  EXPECT_FLOAT_EQ(Set()[9], 0.025f);
+  EXPECT_FLOAT_EQ(Set()[DsThick], 0.025f);
   ThisGame.Depth(0.1f, 0.2f);
-  EXPECT_FLOAT_EQ(Set()[31], 0.1f);
-  EXPECT_FLOAT_EQ(Set()[32], 0.2f);
+  EXPECT_FLOAT_EQ(Set()[DsDepth1], 0.1f);
+  EXPECT_FLOAT_EQ(Set()[DsDepth2], 0.2f);
   ThisGame.SetSmooth(1);
   EXPECT_EQ(Set()[SmoothEntry], 1);
   ThisGame.SetRot(33);
@@ -128,13 +129,13 @@ TEST_F(DrawState, ThicknessDepthSmoothingAndLookups) {
 TEST_F(DrawState, ClearColourCalls) {
   ThisGame.FadeCLS(10, 20, 30, 0.2f);
   EXPECT_EQ(Set()[FadeDivisor], 1);
-  EXPECT_EQ(Set()[26], 30);
+  EXPECT_EQ(Set()[DsClsTarget + 2], 30);
   ThisGame.FadeCLS(1, 2, 3, 8);
   EXPECT_EQ(Set()[FadeDivisor], 8);
   ThisGame.CLS(40, 50, 60);
   for (int k = 0; k < 3; k++) {
-    EXPECT_EQ(Set()[21 + k], 40 + 10 * k);
-    EXPECT_EQ(Set()[24 + k], 40 + 10 * k);
+    EXPECT_EQ(Set()[DsClsNow + k], 40 + 10 * k);
+    EXPECT_EQ(Set()[DsClsTarget + k], 40 + 10 * k);
   }
   EXPECT_EQ(Set()[FadeDivisor], 1);
   // Channels are pulled into 0..255, whichever call sets them.
@@ -145,17 +146,17 @@ TEST_F(DrawState, ClearColourCalls) {
     EXPECT_EQ(Set()[slot + 2], 0);
   }
   ThisGame.FadeCLS(1000, -1, 128, 4);
-  EXPECT_EQ(Set()[24], 255);
-  EXPECT_EQ(Set()[25], 0);
-  EXPECT_EQ(Set()[26], 128);
+  EXPECT_EQ(Set()[DsClsTarget], 255);
+  EXPECT_EQ(Set()[DsClsTarget + 1], 0);
+  EXPECT_EQ(Set()[DsClsTarget + 2], 128);
   ThisGame.SetCLSRot(0, 0, 100);
   const float want[3] = {100, 186.6f, 13.4f};
   for (int k = 0; k < 3; k++) {
-    EXPECT_NEAR(Set()[21 + k], want[k], 0.01);
-    EXPECT_EQ(Set()[24 + k], Set()[21 + k]);
+    EXPECT_NEAR(Set()[DsClsNow + k], want[k], 0.01);
+    EXPECT_EQ(Set()[DsClsTarget + k], Set()[DsClsNow + k]);
   }
   ThisGame.SetCLSRot(90, -50, 300); // clamped: lo 0, hi 255, every channel within range
-  for (int k = 0; k < 3; k++) EXPECT_TRUE(Set()[21 + k] >= 0 && Set()[21 + k] <= 255);
+  for (int k = 0; k < 3; k++) EXPECT_TRUE(Set()[DsClsNow + k] >= 0 && Set()[DsClsNow + k] <= 255);
 }
 
 TEST_F(DrawState, BlendIsWrittenOnlyWhenItChanges) {
@@ -164,8 +165,8 @@ TEST_F(DrawState, BlendIsWrittenOnlyWhenItChanges) {
   ThisGame.SetBlend(2);
   ThisGame.SetBlend(2);
   ASSERT_EQ(ASys.DrawCount, 1);
-  EXPECT_EQ(Record(0)[0], 50);
-  EXPECT_EQ(Record(0)[1], 2);
+  EXPECT_EQ(Record(0)[RecKind], CmdBlend);
+  EXPECT_EQ(Record(0)[RecX], 2);
   ThisGame.SetBlend(1);
   EXPECT_EQ(ASys.DrawCount, 2);
   EXPECT_EQ(ASys.CurBlend, 1);
@@ -181,9 +182,9 @@ TEST_F(DrawState, ClsGradientCoversTheScreenAndItsMargins) {
     float m = overscan > 0 ? 128 : 8;
     const double want[8] = {800 + m, 600 + m, 800 + m, -m, -m, -m, -m, 600 + m};
     ASSERT_EQ(ASys.DrawCount, 1);
-    EXPECT_EQ(Record(0)[0], 2);
-    for (int i = 0; i < 8; i++) EXPECT_EQ(Record(0)[1 + i], want[i] - (i % 2 ? 300 : 400));
-    EXPECT_EQ(Record(0)[15], 255); // colour 2, the top edge, is the first colour
+    EXPECT_EQ(Record(0)[RecKind], CmdQuad);
+    for (int i = 0; i < 8; i++) EXPECT_EQ(Record(0)[RecCorners + i], want[i] - (i % 2 ? 300 : 400));
+    EXPECT_EQ(Record(0)[RecColour2 + 1], 255); // colour 2, the top edge, is the first colour
   }
   ThisGame.Overscan = 0;
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "MyGame.h"
 
 // A zero game object, as the program has it before Launch.

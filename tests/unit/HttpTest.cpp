@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackServer.h"
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Backend.h"
 #include "ImageDrawFixture.h"
 
 class ImageCommandsTest : public ImageDrawFixture {
@@ -8,7 +9,7 @@ protected:
   void SetUp() override {
     ImageDrawFixture::SetUp();
     ASys.iFrames[Slot] = 4;
-    ASys.DrawSet[8] = 30;
+    ASys.DrawSet[DsRot] = 30;
   }
   // The numbered log's output of f(), with the count of commands it appended.
   template <class F> std::string Logged(F f, int* appended) {
@@ -20,8 +21,8 @@ protected:
     return out;
   }
   void ExpectStamped(const double* rec) {
-    for (int i = 0; i < 8; i++) EXPECT_EQ(rec[10 + i], 200 + i);
-    EXPECT_EQ(rec[18], 30);
+    for (int i = 0; i < 8; i++) EXPECT_EQ(rec[RecColour1 + i], 200 + i);
+    EXPECT_EQ(rec[RecRot], 30);
   }
 };
 
@@ -29,18 +30,18 @@ TEST_F(ImageCommandsTest, DrawImgWritesAFrameCommand) {
   ThisGame.DrawImg(Slot, 120, 80, 5);
   ASSERT_EQ(ASys.DrawCount, 1);
   const double* rec = Rec(0);
-  EXPECT_EQ(rec[0], 11);
-  EXPECT_EQ(rec[1], 120 - 400);
-  EXPECT_EQ(rec[2], 80 - 300);
-  EXPECT_EQ(rec[3], 400);
-  EXPECT_EQ(rec[4], -400);
-  EXPECT_EQ(rec[27], 5);
-  EXPECT_EQ(rec[28], Slot);
-  EXPECT_EQ(rec[29], 5);
+  EXPECT_EQ(rec[RecKind], CmdImage);
+  EXPECT_EQ(rec[RecX], 120 - 400);
+  EXPECT_EQ(rec[RecY], 80 - 300);
+  EXPECT_EQ(rec[RecW], 400);
+  EXPECT_EQ(rec[RecH], -400);
+  EXPECT_EQ(rec[RecFrameAsked], 5);
+  EXPECT_EQ(rec[RecImage], Slot);
+  EXPECT_EQ(rec[RecFrame], 5);
   ExpectStamped(rec);
   ThisGame.DrawImg(Slot, 0, 0);
-  EXPECT_EQ(Rec(1)[27], 0);
-  EXPECT_EQ(Rec(1)[29], 0);
+  EXPECT_EQ(Rec(1)[RecFrameAsked], 0);
+  EXPECT_EQ(Rec(1)[RecFrame], 0);
 }
 
 TEST_F(ImageCommandsTest, ImageSizeIsFourHundredTimesTheSizeInEitherView) {
@@ -55,8 +56,8 @@ TEST_F(ImageCommandsTest, ImageSizeIsFourHundredTimesTheSizeInEitherView) {
     ThisGame.DrawImg(Slot, 0, 0);
     ThisGame.DrawBlur(Slot, 0, 0);
     for (int i = 0; i < 2; i++) {
-      EXPECT_FLOAT_EQ(Rec(i)[3], 400 * c.size);
-      EXPECT_FLOAT_EQ(Rec(i)[4], -400 * c.size);
+      EXPECT_FLOAT_EQ(Rec(i)[RecW], 400 * c.size);
+      EXPECT_FLOAT_EQ(Rec(i)[RecH], -400 * c.size);
     }
   }
 }
@@ -66,12 +67,12 @@ TEST_F(ImageCommandsTest, BlurAndQuadLeaveTheDrawImgFrameFieldAlone) {
   ThisGame.DrawBlur(Slot, 10, 20);
   ThisGame.QuadImg(Slot, 1, 2, 3, 4, 5, 6, 7, 8, 2);
   ASSERT_EQ(ASys.DrawCount, 3);
-  EXPECT_EQ(Rec(0)[0], 13);
-  EXPECT_EQ(Rec(0)[1], 10 - 400);
-  EXPECT_EQ(Rec(0)[2], 20 - 300);
-  EXPECT_EQ(Rec(0)[28], Slot);
-  EXPECT_EQ(Rec(0)[29], 3);
-  EXPECT_EQ(Rec(1)[29], 0);
+  EXPECT_EQ(Rec(0)[RecKind], CmdBlurImage);
+  EXPECT_EQ(Rec(0)[RecX], 10 - 400);
+  EXPECT_EQ(Rec(0)[RecY], 20 - 300);
+  EXPECT_EQ(Rec(0)[RecImage], Slot);
+  EXPECT_EQ(Rec(0)[RecFrame], 3);
+  EXPECT_EQ(Rec(1)[RecFrame], 0);
   const double* quad = Rec(2);
   EXPECT_EQ(quad[0], 12);
   for (int i = 0; i < 8; i += 2) {
@@ -81,7 +82,7 @@ TEST_F(ImageCommandsTest, BlurAndQuadLeaveTheDrawImgFrameFieldAlone) {
   EXPECT_EQ(quad[28], Slot);
   EXPECT_EQ(quad[29], 2);
   for (int i = 0; i < 3; i++) {
-    EXPECT_EQ(Rec(i)[27], 99);
+    EXPECT_EQ(Rec(i)[RecFrameAsked], 99);
     ExpectStamped(Rec(i));
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 class ImageDrawFixture : public ::testing::Test {
@@ -15,16 +16,16 @@ protected:
     SetSize(1);
     rw2 = 400;
     rh2 = 300;
-    for (int i = 0; i < 8; i++) ASys.DrawSet[i] = 200.0f + i;
-    ASys.DrawSet[8] = 0;
+    for (int i = 0; i < 8; i++) ASys.DrawSet[DsColour1 + i] = 200.0f + i;
+    ASys.DrawSet[DsRot] = 0;
     ThisGame.NewUpdateList();
     for (double& v : ASys.DrawList) v = 99;
     ASys.FontImage = FontSlot;
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ASys.iFrames[FontSlot] = 96;
   }
   void TearDown() override {
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ThisGame.NewUpdateList();
   }
 
@@ -35,8 +36,8 @@ protected:
   }
   // What the drawing-state setter stores for a size.
   static void SetSize(float s) {
-    ASys.DrawSet[11] = s / ViewScale;
-    ASys.DrawSet[12] = -(s / ViewScale);
+    ASys.DrawSet[DsSizeX] = s / ViewScale;
+    ASys.DrawSet[DsSizeY] = -(s / ViewScale);
   }
   static const double* Rec(int i) { return &ASys.DrawList[i * DrawRecordSize]; }
 };

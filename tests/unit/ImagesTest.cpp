@@ -7,6 +7,7 @@
 
 #include "GLRecorder.h"
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

@@ -6,23 +6,20 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "VARNSys.h"
+#include "Backend.h"
 
 class InputFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     memset(&InputNow, 0, sizeof InputNow);
-    for (int i = 0; i < ButtonStates; i++) ASys.ButtonState[i] = 0;
-    for (int i = 0; i < TouchValues; i++) ASys.Touch[i] = 0;
+    ResetTables();
     // One capture with every input at rest releases the locks of earlier tests.
-    for (int i = 0; i < JoyValues; i++) ASys.JoyState[i] = 0;
     for (int p = 0; p < PadCount; p++) {
       ASys.JoyState[PadBlock * p + PadIdentified] = 1;
       ASys.JoyState[PadBlock * p + PadPresent] = 1;
     }
     ASys.AnyKey();
     for (int i = 0; i < JoyValues; i++) ASys.JoyState[i] = 0;
-    for (int i = 0; i < KeyvValues; i++) ASys.Keyv[i] = 0;
     ASys.ClearKeys();
     ASys.CanvasWidth = 800;
     ASys.CanvasHeight = 600;

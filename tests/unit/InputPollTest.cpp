@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "SoundFixtures.h"
 #include "XvfbServer.h"
 
@@ -21,47 +22,47 @@ struct FixedCase {
 
 TEST_F(InputPollTest, EachKeySetsExactlyItsFixedButtons) {
   const std::vector<FixedCase> cases = {
-      {GLFW_KEY_UP, {0}},
-      {GLFW_KEY_W, {0}},
-      {GLFW_KEY_KP_8, {0}},
-      {GLFW_KEY_LEFT, {3}},
-      {GLFW_KEY_A, {3}},
-      {GLFW_KEY_KP_4, {3}},
-      {GLFW_KEY_RIGHT, {5}},
-      {GLFW_KEY_D, {5}},
-      {GLFW_KEY_KP_6, {5}},
-      {GLFW_KEY_DOWN, {8}},
-      {GLFW_KEY_S, {8}},
-      {GLFW_KEY_KP_5, {8}},
-      {GLFW_KEY_KP_2, {8}},
-      {GLFW_KEY_Z, {10}},
-      {GLFW_KEY_J, {10}},
-      {GLFW_KEY_SPACE, {10}},
-      {GLFW_KEY_KP_7, {10}},
-      {GLFW_KEY_ENTER, {10, 98}},
-      {GLFW_KEY_X, {11}},
-      {GLFW_KEY_K, {11}},
-      {GLFW_KEY_LEFT_CONTROL, {11}},
-      {GLFW_KEY_RIGHT_CONTROL, {11}},
-      {GLFW_KEY_KP_9, {11}},
-      {GLFW_KEY_C, {12}},
-      {GLFW_KEY_L, {12}},
-      {GLFW_KEY_LEFT_SHIFT, {12}},
-      {GLFW_KEY_RIGHT_SHIFT, {12}},
-      {GLFW_KEY_V, {13}},
-      {GLFW_KEY_I, {13}},
-      {GLFW_KEY_LEFT_ALT, {13}},
-      {GLFW_KEY_RIGHT_ALT, {13}},
-      {GLFW_KEY_B, {14}},
-      {GLFW_KEY_U, {14}},
-      {GLFW_KEY_N, {15}},
-      {GLFW_KEY_O, {15}},
-      {GLFW_KEY_F2, {64}},
-      {GLFW_KEY_F10, {66}},
-      {GLFW_KEY_F9, {67}},
-      {GLFW_KEY_F1, {68}},
-      {GLFW_KEY_ESCAPE, {99}},
-      {GLFW_KEY_F4, {100}},
+      {GLFW_KEY_UP, {BtnUp}},
+      {GLFW_KEY_W, {BtnUp}},
+      {GLFW_KEY_KP_8, {BtnUp}},
+      {GLFW_KEY_LEFT, {BtnLeft}},
+      {GLFW_KEY_A, {BtnLeft}},
+      {GLFW_KEY_KP_4, {BtnLeft}},
+      {GLFW_KEY_RIGHT, {BtnRight}},
+      {GLFW_KEY_D, {BtnRight}},
+      {GLFW_KEY_KP_6, {BtnRight}},
+      {GLFW_KEY_DOWN, {BtnDown}},
+      {GLFW_KEY_S, {BtnDown}},
+      {GLFW_KEY_KP_5, {BtnDown}},
+      {GLFW_KEY_KP_2, {BtnDown}},
+      {GLFW_KEY_Z, {BtnAction}},
+      {GLFW_KEY_J, {BtnAction}},
+      {GLFW_KEY_SPACE, {BtnAction}},
+      {GLFW_KEY_KP_7, {BtnAction}},
+      {GLFW_KEY_ENTER, {BtnAction, BtnEnter}},
+      {GLFW_KEY_X, {BtnAction + 1}},
+      {GLFW_KEY_K, {BtnAction + 1}},
+      {GLFW_KEY_LEFT_CONTROL, {BtnAction + 1}},
+      {GLFW_KEY_RIGHT_CONTROL, {BtnAction + 1}},
+      {GLFW_KEY_KP_9, {BtnAction + 1}},
+      {GLFW_KEY_C, {BtnAction + 2}},
+      {GLFW_KEY_L, {BtnAction + 2}},
+      {GLFW_KEY_LEFT_SHIFT, {BtnAction + 2}},
+      {GLFW_KEY_RIGHT_SHIFT, {BtnAction + 2}},
+      {GLFW_KEY_V, {BtnAction + 3}},
+      {GLFW_KEY_I, {BtnAction + 3}},
+      {GLFW_KEY_LEFT_ALT, {BtnAction + 3}},
+      {GLFW_KEY_RIGHT_ALT, {BtnAction + 3}},
+      {GLFW_KEY_B, {BtnAction + 4}},
+      {GLFW_KEY_U, {BtnAction + 4}},
+      {GLFW_KEY_N, {BtnActionLast}},
+      {GLFW_KEY_O, {BtnActionLast}},
+      {GLFW_KEY_F2, {BtnShotMode}},
+      {GLFW_KEY_F10, {BtnScreenshot}},
+      {GLFW_KEY_F9, {BtnWireframe}},
+      {GLFW_KEY_F1, {BtnDebug}},
+      {GLFW_KEY_ESCAPE, {BtnEscape}},
+      {GLFW_KEY_F4, {BtnQuit}},
       {GLFW_KEY_P, {}},
       {GLFW_KEY_KP_ENTER, {}},
       {GLFW_KEY_F3, {}},
@@ -78,19 +79,19 @@ TEST_F(InputPollTest, EachKeySetsExactlyItsFixedButtons) {
 }
 
 TEST_F(InputPollTest, EveryPollStartsFromAnEmptyMapButLeavesTheLastEntry) {
-  ASys.ButtonState[127] = 5;
+  ASys.ButtonState[ButtonStates - 1] = 5;
   Hold({GLFW_KEY_Z});
   Poll();
   ReleaseAll();
   Poll();
-  EXPECT_EQ(ASys.ButtonState[10], 0);
-  EXPECT_EQ(ASys.ButtonState[127], 5);
+  EXPECT_EQ(ASys.ButtonState[BtnAction], 0);
+  EXPECT_EQ(ASys.ButtonState[ButtonStates - 1], 5);
 }
 
 TEST_F(InputPollTest, CloseRequestAsksToQuit) {
   InputNow.closeRequest = 1;
   Poll();
-  EXPECT_EQ(ASys.ButtonState[100], 1);
+  EXPECT_EQ(ASys.ButtonState[BtnQuit], 1);
 }
 
 TEST_F(InputPollTest, WireFrameOnlyWhileF9IsHeld) {
@@ -106,7 +107,7 @@ TEST_F(InputPollTest, FocusIsOneWithFocusAndMinusOneWithout) {
   for (int focused : {0, 0, 1, 1, 0}) {
     InputNow.focused = focused;
     Poll();
-    EXPECT_EQ(ASys.ButtonState[63], focused ? 1 : -1);
+    EXPECT_EQ(ASys.ButtonState[BtnFocus], focused ? 1 : -1);
   }
 }
 
@@ -117,9 +118,9 @@ TEST_F(InputPollTest, F11AsksForOneFullScreenFlipAndNothingElse) {
   ASys.FlushKeys();
   WindowRequest req = ApplyInput(InputNow, 0);
   EXPECT_EQ(req.kind, WindowRequest::Flip);
-  EXPECT_EQ(ASys.ButtonState[65], 1);
+  EXPECT_EQ(ASys.ButtonState[BtnFullscreen], 1);
   // The new window reports every key up, so nothing after F11 in this poll acts.
-  EXPECT_EQ(ASys.ButtonState[68], 0);
+  EXPECT_EQ(ASys.ButtonState[BtnDebug], 0);
 }
 
 struct PresetCase {
@@ -204,15 +205,15 @@ TEST_F(InputPollTest, CursorMapsIntoVirtualUnits) {
   InputNow.cursorX = 800;
   InputNow.cursorY = 600;
   Poll();
-  EXPECT_FLOAT_EQ(ASys.Touch[1], ASys.offx);
-  EXPECT_FLOAT_EQ(ASys.Touch[2], ASys.offy);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrX], ASys.offx);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrY], ASys.offy);
   // Half a pixel per unit on both axes, stretched by the overscan.
   OverscanScaleX = 1.25f;
   InputNow.cursorX = 1600;
   InputNow.cursorY = 0;
   Poll();
-  EXPECT_FLOAT_EQ(ASys.Touch[1], 800 * 1.25f * 0.5f + 400);
-  EXPECT_FLOAT_EQ(ASys.Touch[2], -600 * 0.5f + 300);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrX], 800 * 1.25f * 0.5f + 400);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrY], -600 * 0.5f + 300);
 }
 
 TEST_F(InputPollTest, NoFramebufferKeepsTheLastPosition) {
@@ -223,8 +224,8 @@ TEST_F(InputPollTest, NoFramebufferKeepsTheLastPosition) {
   ASys.CanvasHeight = 0;
   InputNow.cursorX = 700;
   Poll();
-  EXPECT_FLOAT_EQ(ASys.Touch[1], 100);
-  EXPECT_FLOAT_EQ(ASys.Touch[2], 50);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrX], 100);
+  EXPECT_FLOAT_EQ(ASys.Touch[PtrY], 50);
 }
 
 TEST_F(InputPollTest, PadHeldOffCentreCountsOnlyAfterItRests) {
@@ -316,7 +317,7 @@ TEST_F(InputPollTest, GamepadButtonsAndAxesComeInOneLayout) {
 }
 
 TEST_F(InputPollTest, AccessorsReadInsideTheirTablesOnly) {
-  ASys.ButtonState[10] = 1;
+  ASys.ButtonState[BtnAction] = 1;
   ASys.Keyv[3] = 0.5f;
   ASys.Keyv[19] = 0.25f;
   EXPECT_EQ(ASys.IsBut(10), 1);
@@ -404,8 +405,8 @@ TEST_F(DeviceInputTest, ABoundKeyAndTheFixedKeysActThroughThePoll) {
   EXPECT_TRUE(PumpUntil([] { return InputNow.keys[GLFW_KEY_F4] && InputNow.keys[GLFW_KEY_M]; }));
   Poll();
   EXPECT_EQ(ASys.Keyv[10], 1);
-  EXPECT_EQ(ASys.ButtonState[100], 1);
-  EXPECT_EQ(ASys.ButtonState[63], 1);
+  EXPECT_EQ(ASys.ButtonState[BtnQuit], 1);
+  EXPECT_EQ(ASys.ButtonState[BtnFocus], 1);
   Xdo("keyup m keyup F4");
   EXPECT_TRUE(PumpUntil([] { return !InputNow.keys[GLFW_KEY_F4] && !InputNow.keys[GLFW_KEY_M]; }));
 }

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "MyGame.h"
 
 class InputQueriesTest : public InputFixture {
@@ -20,9 +21,9 @@ protected:
     ScreenshotToggle = 0;
   }
   static void SetPointer(int p, float x, float y, int down = 0) {
-    ASys.Touch[PointerFields * p + 1] = x;
-    ASys.Touch[PointerFields * p + 2] = y;
-    ASys.Touch[PointerFields * p + 5] = static_cast<float>(down);
+    ASys.Touch[PointerFields * p + PtrX] = x;
+    ASys.Touch[PointerFields * p + PtrY] = y;
+    ASys.Touch[PointerFields * p + PtrDown] = static_cast<float>(down);
   }
   MyGame& g = ThisGame;
 };
@@ -67,7 +68,7 @@ TEST_F(InputQueriesTest, FocusFollowsTheWindow) {
 
 TEST_F(InputQueriesTest, AReloadRequestEndsTheStepEarly) {
   // A back end that can reload assets raises entry 69 during its poll.
-  InputSource = [](InputSnapshot&) { ASys.ButtonState[69] = 1; };
+  InputSource = [](InputSnapshot&) { ASys.ButtonState[BtnReload] = 1; };
   InputNow.focused = 0;
   Hold({GLFW_KEY_F1, GLFW_KEY_F2, GLFW_KEY_F4});
   g.PollInput(0);
@@ -176,11 +177,11 @@ TEST_F(InputQueriesTest, BindingForwards) {
 }
 
 TEST_F(InputQueriesTest, PointerQueriesReadTheirRecord) {
-  ASys.Touch[1] = 120;
-  ASys.Touch[2] = 80;
-  ASys.Touch[5] = 1;
-  ASys.Touch[6] = 1;
-  ASys.Touch[7] = 4;
+  ASys.Touch[PtrX] = 120;
+  ASys.Touch[PtrY] = 80;
+  ASys.Touch[PtrDown] = 1;
+  ASys.Touch[PtrDownAlt] = 1;
+  ASys.Touch[PtrHeld] = 4;
   EXPECT_FLOAT_EQ(g.MouseX(), 120);
   EXPECT_FLOAT_EQ(g.TouchY(0), 80);
   EXPECT_EQ(g.MouseDown(), 1);
@@ -190,7 +191,7 @@ TEST_F(InputQueriesTest, PointerQueriesReadTheirRecord) {
   EXPECT_EQ(g.MouseDown(10), 0);
   EXPECT_EQ(g.MouseX(-1), 0);
   EXPECT_EQ(g.mdall(), 1);
-  ASys.Touch[5] = 0;
+  ASys.Touch[PtrDown] = 0;
   EXPECT_EQ(g.mdall(), 0);
   SetPointer(9, 5, 5, 1);
   EXPECT_EQ(g.mdall(), 1);
@@ -249,7 +250,7 @@ TEST_F(InputQueriesTest, ButtonDrawsItsImageAndCountsOnlyAPressInsideIt) {
     EXPECT_EQ(g.Button(slot, 300, 200, 3), c.want) << c.px << "," << c.py << " down " << c.down;
   }
   EXPECT_EQ(ASys.DrawCount, 4) << "drawn every time";
-  EXPECT_EQ(ASys.DrawList[29], 3);
+  EXPECT_EQ(ASys.DrawList[RecFrame], 3);
   EXPECT_EQ(g.Button(100, 300, 200, 0), 0) << "slots past 99 are no buttons";
   EXPECT_EQ(g.Button(-1, 300, 200, 0), 0);
   EXPECT_EQ(ASys.DrawCount, 4);

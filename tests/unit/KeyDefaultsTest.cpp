@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "Backend.h"
 #include "MyGame.h"
 
 using KeyDefaultsTest = InputFixture;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

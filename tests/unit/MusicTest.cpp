@@ -2,6 +2,7 @@
 // and the files a stream leaves open.
 #include <set>
 
+#include "Backend.h"
 #include "SoundFixtures.h"
 
 static ALuint Music() { return ALsource[MusicSource]; }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Backend.h"
 #include "GameFixture.h"
 #include "LoopbackServer.h"
 #include "ScoreServer.h"

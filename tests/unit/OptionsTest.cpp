@@ -2,6 +2,7 @@
 // the pointer and the ways out.
 #include <vector>
 
+#include "Backend.h"
 #include "ScreenFixture.h"
 
 namespace {

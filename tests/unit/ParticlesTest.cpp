@@ -1,6 +1,7 @@
 // Particles, the star field and the menu background.
 #include <set>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 namespace {
@@ -131,10 +132,7 @@ TEST_F(Particles, MenuBackgroundTilesFrameEightOverTheWholeBuffer) {
   // A 64-pixel sheet, 3 cells a row, whose frame 8 has a distinct pixel per position.
   const int q = 64, perRow = 3, side = perRow * (q + 8);
   Image[ImgIcons].assign(static_cast<size_t>(side) * side * 4, 0);
-  ASys.iFrames[ImgIcons] = 9;
-  iFramesW[ImgIcons] = perRow;
-  iSize[ImgIcons] = side;
-  ASys.iFramesSquare[ImgIcons] = q;
+  DescribeSlot(ImgIcons, {9, perRow, static_cast<float>(q + 8) / side, side, q, 0});
   int left = 2 * (q + 8) + 4, top = 2 * (q + 8) + 4;
   auto at = [&](std::vector<unsigned char>& img, int w, int x, int y) {
     return &img[(static_cast<size_t>(y) * w + x) * 4];
@@ -156,11 +154,7 @@ TEST_F(Particles, MenuBackgroundTilesFrameEightOverTheWholeBuffer) {
       if (p[0] != (x % 64) * 4 || p[1] != (y % 64) * 4 || p[2] != 7 || p[3] != 255) wrong++;
     }
   EXPECT_EQ(wrong, 0);
-  for (int n : {static_cast<int>(ImgIcons), static_cast<int>(ImgMenuBG)}) {
-    ASys.iFrames[n] = -1;
-    Image[n].clear();
-    iSize[n] = 0;
-  }
+  for (int n : {static_cast<int>(ImgIcons), static_cast<int>(ImgMenuBG)}) EmptySlot(n);
 }
 
 TEST_F(Particles, MenuBackgroundScrollRepeatsEvery2048Ms) {
@@ -168,7 +162,7 @@ TEST_F(Particles, MenuBackgroundScrollRepeatsEvery2048Ms) {
     Now = now;
     ThisGame.NewUpdateList();
     ThisGame.AddPlatBG();
-    return Record(0)[2];
+    return Record(0)[RecY];
   };
   ThisGame.CreateBuffer(ImgMenuBG, 64);
   double y0 = firstY(1000);

@@ -1,4 +1,5 @@
 // The pause screen: its selection ring, confirm on each button, the entry latch and the slide.
+#include "Backend.h"
 #include "GameFixture.h"
 
 namespace {

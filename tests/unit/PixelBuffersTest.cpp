@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 using Pixel = std::array<int, 4>;
@@ -13,7 +14,7 @@ protected:
   static constexpr int Buf = 10, Sheet = 50;
 
   void SetUp() override {
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ASys.VirtualWidth = 800;
     ThisGame.CreateBuffer(Buf, 8);
     // Colour 1 of the drawing state, with every channel different.
@@ -21,12 +22,7 @@ protected:
     for (int i = 0; i < 4; i++) ASys.DrawSet[i] = colour[i];
   }
   void TearDown() override {
-    for (int n = 0; n < ImageSlots; n++) {
-      ASys.iFrames[n] = -1;
-      iSize[n] = 0;
-      Image[n].clear();
-      ImageBlur[n].clear();
-    }
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
   }
 
   static Pixel At(int n, int x, int y) {
@@ -45,10 +41,7 @@ protected:
   static void MakeSheet(int q, int per_row, int frames) {
     int side = per_row * (q + 8);
     Image[Sheet].assign(static_cast<size_t>(side) * side * 4, 0);
-    ASys.iFrames[Sheet] = frames;
-    iFramesW[Sheet] = per_row;
-    iSize[Sheet] = side;
-    ASys.iFramesSquare[Sheet] = q;
+    DescribeSlot(Sheet, {frames, per_row, static_cast<float>(q + 8) / side, side, q, 0});
   }
   static void Put(int n, int x, int y, Pixel p) {
     for (int k = 0; k < 4; k++)

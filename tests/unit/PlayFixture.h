@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 class PlayFixture : public GameFixture {
 protected:
   void SetUp() override {
     GameFixture::SetUp();
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     ASys.iFrames[ImgFont] = 96;
     ASys.FontImage = ImgFont;
     ThisGame.Difficulty = DiffEasy;
@@ -21,7 +22,7 @@ protected:
     ThisGame.GetLev();
   }
   void TearDown() override {
-    for (int& frames : ASys.iFrames) frames = -1;
+    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
     GameFixture::TearDown();
   }
 
@@ -61,12 +62,12 @@ public:
     const double* last = nullptr;
     for (int i = 0; i < ASys.DrawCount; i++) {
       const double* r = Record(i);
-      if (r[0] != 11 || r[28] != ImgFont) {
+      if (r[RecKind] != CmdImage || r[RecImage] != ImgFont) {
         last = nullptr;
         continue;
       }
-      if (!last || last[2] != r[2] || last[1] >= r[1]) out.emplace_back();
-      out.back() += static_cast<char>(r[29] + 32);
+      if (!last || last[RecY] != r[RecY] || last[RecX] >= r[RecX]) out.emplace_back();
+      out.back() += static_cast<char>(r[RecFrame] + 32);
       last = r;
     }
     return out;

@@ -4,6 +4,7 @@
 #include <lodepng.h>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "DrawFixture.h"
 #include "GLRecorder.h"
 
@@ -21,9 +22,7 @@ class Renderer : public DrawFixture {
 protected:
   void SetUp() override {
     WhiteBlock.assign(256, 255);
-    for (int i = 0; i < DrawSetSize; i++) ASys.DrawSet[i] = 0;
-    ASys.DrawSet[FadeDivisor] = 1;
-    for (int n = 0; n < ImageSlots; n++) ASys.iFrames[n] = -1;
+    ResetTables();
     ASys.CanvasWidth = 800;
     ASys.CanvasHeight = 600;
     ASys.VirtualWidth = 800;
@@ -34,14 +33,10 @@ protected:
 
   // A sheet-like slot of the given side with 16 frames, 12 cells a row.
   static void FakeSheet(int n, unsigned char fill) {
-    iSize[n] = 64;
     Image[n].assign(64 * 64 * 4, fill);
     ReleaseBlur(n);
     PixelsChanged(n);
-    ASys.iFrames[n] = 16;
-    iFramesW[n] = 12;
-    iFramesWz[n] = 0.078125f;
-    ASys.iSizeScaled[n] = 0.05f;
+    DescribeSlot(n, {16, 12, 0.078125f, 64, 0, 0.05f});
   }
 
   // A bare record appended the way the image calls do.
@@ -52,7 +47,8 @@ protected:
   }
   static void Image11(int kind, double slot, double frame) {
     double* rec = Command(kind);
-    rec[1] = 0, rec[2] = 0, rec[3] = 10, rec[4] = -10, rec[28] = slot, rec[29] = frame;
+    rec[RecX] = 0, rec[RecY] = 0, rec[RecW] = 10, rec[RecH] = -10, rec[RecImage] = slot,
+    rec[RecFrame] = frame;
   }
 
   void Frame(float overscan = 0) {
@@ -168,7 +164,7 @@ TEST_F(Renderer, CornerKindsColourTheirCorners) {
   for (const CornerCase& c : cases) {
     ThisGame.SetGradient(0, 0, 200, 1, 0, 100, 0, 1); // colour 2 blue, colour 1 green
     double* rec = Command(c.kind);
-    for (int i = 0; i < 8; i++) rec[1 + i] = i * 3 + 1;
+    for (int i = 0; i < 8; i++) rec[RecCorners + i] = i * 3 + 1;
     Frame();
     std::vector<Vert> v = Vertices();
     ASSERT_EQ(v.size(), c.colourOfVertex.size()) << c.kind;
@@ -224,10 +220,10 @@ TEST_F(Renderer, ImagesAreUprightFramesOfTheirSheet) {
   EXPECT_FLOAT_EQ(v[2].t, 0.078125f);
 
   ThisGame.NewUpdateList();
-  double* rec = Command(12);
+  double* rec = Command(CmdQuadImage);
   const double corners[8] = {0, 0, 10, 0, 10, 10, 0, 10};
-  for (int i = 0; i < 8; i++) rec[1 + i] = corners[i];
-  rec[28] = 5, rec[29] = 1;
+  for (int i = 0; i < 8; i++) rec[RecCorners + i] = corners[i];
+  rec[RecImage] = 5, rec[RecFrame] = 1;
   Frame();
   v = Vertices();
   ASSERT_EQ(v.size(), 6u);
@@ -300,7 +296,7 @@ TEST_F(Renderer, OneBindPerBatch) {
     for (int item : c.list) {
       if (item == 1) ThisGame.Rect(1, 1, 1);
       if (item == 11) Image11(11, 5, 0);
-      if (item > 50) Command(50)[1] = item - 50;
+      if (item > 50) Command(CmdBlend)[RecBlend] = item - 50;
     }
     Frame();
     EXPECT_EQ(Count("Bind"), c.batches) << c.name;
@@ -309,8 +305,8 @@ TEST_F(Renderer, OneBindPerBatch) {
     EXPECT_EQ(Count("BlendFunc"), 1 + c.blendCalls) << c.name;
   }
   ThisGame.NewUpdateList();
-  Command(50)[1] = 2;
-  Command(50)[1] = 3;
+  Command(CmdBlend)[RecBlend] = 2;
+  Command(CmdBlend)[RecBlend] = 3;
   Frame();
   const std::vector<std::string> blends = {"BlendFunc 770 1", "BlendFunc 769 1"};
   EXPECT_EQ(std::vector<std::string>(GLLog.end() - 3, GLLog.end() - 1), blends);
@@ -406,18 +402,18 @@ TEST_F(Renderer, ClearColourFadesOncePerFrame) {
   for (int f = 1; f <= 17; f++) {
     Frame();
     if (f <= 4) {
-      EXPECT_FLOAT_EQ(ASys.DrawSet[21], steps[f - 1]) << f;
+      EXPECT_FLOAT_EQ(ASys.DrawSet[DsClsNow], steps[f - 1]) << f;
     }
     if (f < 17) {
-      EXPECT_LT(ASys.DrawSet[21], 255) << f;
+      EXPECT_LT(ASys.DrawSet[DsClsNow], 255) << f;
     }
   }
-  EXPECT_EQ(ASys.DrawSet[21], 255);
+  EXPECT_EQ(ASys.DrawSet[DsClsNow], 255);
   EXPECT_EQ(GLLog[2], "ClearColor 1 0 0 1");
   ASys.DrawSet[FadeDivisor] = 0; // never divides by nothing
-  ASys.DrawSet[24] = 0;
+  ASys.DrawSet[DsClsTarget] = 0;
   Frame();
-  EXPECT_EQ(ASys.DrawSet[21], 0);
+  EXPECT_EQ(ASys.DrawSet[DsClsNow], 0);
 }
 
 TEST_F(Renderer, OverscanLeavesEqualMargins) {
@@ -458,10 +454,11 @@ TEST_F(Renderer, MinimisedWindowDrawsNothingAndKeepsItsShape) {
 // kinds are skipped.
 TEST_F(Renderer, JunkInTheListIsHarmless) {
   for (double kind : {0.0, -3.0, 7.0, 49.9, 1e300, static_cast<double>(NAN), 51.0})
-    Command(1)[0] = kind;
+    Command(CmdRect)[RecKind] = kind;
   ThisGame.Rect(1, 1, 1);
   double* rec = &ASys.DrawList[(ASys.DrawCount - 1) * DrawRecordSize]; // the rectangle
-  rec[10] = NAN, rec[11] = 1e300, rec[12] = -1e300, rec[13] = 300.7;
+  rec[RecColour1] = NAN, rec[RecColour1 + 1] = 1e300, rec[RecColour1 + 2] = -1e300,
+  rec[RecColour1 + 3] = 300.7;
   Frame();
   std::vector<Vert> v = Vertices();
   ASSERT_EQ(v.size(), 6u);

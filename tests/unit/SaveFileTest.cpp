@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "GameFixture.h"
 #include "SaveFormat.h"
 #include "ScoreServer.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Backend.h"
 #include "PlayFixture.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(Scores, HealthIconsOnRequest) {
   ThisGame.DefaultScoreDisplay(1);
   std::vector<double> xs;
   for (int i = 0; i < ASys.DrawCount; i++)
-    if (Record(i)[28] == ImgHealthIcon) xs.push_back(Record(i)[1] + rw2);
+    if (Record(i)[RecImage] == ImgHealthIcon) xs.push_back(Record(i)[RecX] + rw2);
   EXPECT_EQ(xs, (std::vector<double>{400 - 18 - 96, 400 - 96, 400 + 18 - 96}));
 }
 

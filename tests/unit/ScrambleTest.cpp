@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

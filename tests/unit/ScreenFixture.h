@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Backend.h"
 #include "GameFixture.h"
 
 class ScreenFixture : public GameFixture {
@@ -23,16 +24,17 @@ protected:
     std::string s;
     for (int k = 0; k < ASys.DrawCount; k++) {
       const double* r = Record(k);
-      if (r[0] == 11 && r[28] == ImgFont) s += static_cast<char>(r[29] + 32);
+      if (r[RecKind] == CmdImage && r[RecImage] == ImgFont)
+        s += static_cast<char>(r[RecFrame] + 32);
     }
     return s;
   }
   static bool Shows(const std::string& text) { return Glyphs().find(text) != std::string::npos; }
 
   static void Pointer(float x, float y, int down) {
-    ASys.Touch[1] = x;
-    ASys.Touch[2] = y;
-    ASys.Touch[5] = static_cast<float>(down);
+    ASys.Touch[PtrX] = x;
+    ASys.Touch[PtrY] = y;
+    ASys.Touch[PtrDown] = static_cast<float>(down);
   }
   static void Fixed(int button, int down) { ASys.ButtonState[button] = down; }
   static void ClearLatches() {

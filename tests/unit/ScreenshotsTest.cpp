@@ -16,6 +16,7 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+#include "Backend.h"
 #include "MyGame.h"
 
 using Pixel = std::array<int, 4>;
@@ -41,19 +42,12 @@ protected:
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     GLLog.clear();
-    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
-      ASys.iFrames[n] = -1;
-      Image[n].clear();
-    }
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) EmptySlot(n);
   }
   void TearDown() override {
     std::string cmd = "rm -rf '" + dir + "'";
     EXPECT_EQ(system(cmd.c_str()), 0);
-    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) {
-      ASys.iFrames[n] = -1;
-      Image[n].clear();
-      Image[n].shrink_to_fit();
-    }
+    for (int n = ScreenshotSlot; n <= ScreenCopySlot; n++) EmptySlot(n);
   }
   // The numbered log's output of f().
   template <class F> static std::string Logged(F f) {
@@ -246,13 +240,13 @@ TEST_F(XvfbScreenshotsTest, F10DuringARenderSavesTheFrameJustDrawn) {
   std::string name = dir + "/Screenshot_570_f10.png";
   ASSERT_TRUE(ASys.SetScreenshotName(name));
   DrawKnownFrame();
-  ASys.ButtonState[66] = 0;
+  ASys.ButtonState[BtnScreenshot] = 0;
   Logged([] { ASys.RenderSys(0); });
   EXPECT_FALSE(Exists(name));
   DrawKnownFrame();
-  ASys.ButtonState[66] = 1;
+  ASys.ButtonState[BtnScreenshot] = 1;
   std::string log = Logged([] { ASys.RenderSys(0); });
-  ASys.ButtonState[66] = 0;
+  ASys.ButtonState[BtnScreenshot] = 0;
   EXPECT_TRUE(Has(log, "> Saving Image - 800x600  to " + name)) << log;
   std::vector<unsigned char> png;
   unsigned w = 0, h = 0;

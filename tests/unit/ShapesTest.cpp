@@ -1,4 +1,5 @@
 #include <functional>
+#include "Backend.h"
 #include "DrawFixture.h"
 
 namespace {
@@ -44,41 +45,41 @@ TEST_F(Shapes, EachCallWritesItsKindAndGeometry) {
     int before = ASys.DrawCount;
     c.draw();
     ASSERT_EQ(ASys.DrawCount, before + 1) << c.name;
-    EXPECT_EQ(Last()[0], c.kind) << c.name;
+    EXPECT_EQ(Last()[RecKind], c.kind) << c.name;
     for (size_t i = 0; i < c.fields.size(); i++)
-      EXPECT_NEAR(Last()[1 + i], c.fields[i], 1e-4) << c.name << " field " << i + 1;
-    EXPECT_EQ(Last()[18], 45) << c.name; // rotation travels in the record
+      EXPECT_NEAR(Last()[RecX + i], c.fields[i], 1e-4) << c.name << " field " << i + 1;
+    EXPECT_EQ(Last()[RecRot], 45) << c.name; // rotation travels in the record
   }
 }
 
 TEST_F(Shapes, TriangleIsInscribedAndPointsUp) {
   ThisGame.Tri(400, 300, 10, 20);
   const double want[6] = {0, -20, 8.660254, 10, -8.660254, 10};
-  for (int i = 0; i < 6; i++) EXPECT_NEAR(Last()[1 + i], want[i], 1e-4) << i;
+  for (int i = 0; i < 6; i++) EXPECT_NEAR(Last()[RecX + i], want[i], 1e-4) << i;
   ThisGame.SetRot(90);
   ThisGame.Tri(400, 300, 10, 20);
-  EXPECT_NEAR(Last()[1], 10, 1e-4); // apex now to the right
-  EXPECT_NEAR(Last()[2], 0, 1e-3);
+  EXPECT_NEAR(Last()[RecCorners], 10, 1e-4); // apex now to the right
+  EXPECT_NEAR(Last()[RecCorners + 1], 0, 1e-3);
 }
 
 TEST_F(Shapes, FixedTriangleHangsFromItsApex) {
   ThisGame.Tri_Fix(400, 300, 10, 20, 1);
-  EXPECT_NEAR(Last()[1], 0, 1e-4);
-  EXPECT_NEAR(Last()[2], -10, 1e-4); // apex h/2 above (x, y)
-  EXPECT_NEAR(Last()[4], 20, 1e-4);  // base h below it
-  EXPECT_NEAR(Last()[6], 20, 1e-4);
+  EXPECT_NEAR(Last()[RecCorners], 0, 1e-4);
+  EXPECT_NEAR(Last()[RecCorners + 1], -10, 1e-4); // apex h/2 above (x, y)
+  EXPECT_NEAR(Last()[RecCorners + 3], 20, 1e-4);  // base h below it
+  EXPECT_NEAR(Last()[RecCorners + 5], 20, 1e-4);
 }
 
 TEST_F(Shapes, LineIsAQuadAsWideAsTheThickness) {
   ThisGame.SetSize(5);
   ThisGame.Line(400, 300, 410, 300);
-  EXPECT_EQ(Last()[0], 2);
+  EXPECT_EQ(Last()[RecKind], CmdQuad);
   const double want[8] = {0, 0.5, 10, 0.5, 10, -0.5, 0, -0.5};
-  for (int i = 0; i < 8; i++) EXPECT_NEAR(Last()[1 + i], want[i], 1e-4) << i;
+  for (int i = 0; i < 8; i++) EXPECT_NEAR(Last()[RecX + i], want[i], 1e-4) << i;
   ThisGame.SetLineThickness(4);
   ThisGame.Line(400, 300, 400, 310); // downwards: the first side lies right of travel, screen left
   const double down[8] = {-2, 0, -2, 10, 2, 10, 2, 0};
-  for (int i = 0; i < 8; i++) EXPECT_NEAR(Last()[1 + i], down[i], 1e-3) << i;
+  for (int i = 0; i < 8; i++) EXPECT_NEAR(Last()[RecX + i], down[i], 1e-3) << i;
 }
 
 TEST_F(Shapes, DrawBufferNeedsAScreenCopy) {
@@ -95,8 +96,8 @@ TEST_F(Shapes, DrawBufferNeedsAScreenCopy) {
   ASSERT_EQ(ASys.DrawCount, 1);
   const double want[] = {11, 0, 0, 800, -800};
   for (int i = 0; i < 5; i++) EXPECT_FLOAT_EQ(Last()[i], want[i]) << i;
-  EXPECT_EQ(Last()[28], ScreenCopySlot);
-  EXPECT_EQ(Last()[29], 0);
+  EXPECT_EQ(Last()[RecImage], ScreenCopySlot);
+  EXPECT_EQ(Last()[RecFrame], 0);
   ASys.iFrames[ScreenCopySlot] = -1;
 }
 

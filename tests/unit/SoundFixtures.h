@@ -16,6 +16,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 extern MyGame ThisGame;

@@ -2,6 +2,7 @@
 // the device really plays.
 #include <algorithm>
 
+#include "Backend.h"
 #include "SoundFixtures.h"
 
 class Effects : public SoundTest {

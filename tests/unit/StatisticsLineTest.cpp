@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST_F(StatisticsLine, ShowsRatesAndPolygonsAtTheBottomWhenOn) {
   ThisGame.BufferGame();
   ASSERT_EQ(DrawToRT, static_cast<int>(text.size()));
   for (size_t k = 0; k < text.size(); k++) {
-    EXPECT_EQ(Drawn(k)[0], 11) << k;
-    EXPECT_EQ(Drawn(k)[28], FontSlot);
-    EXPECT_EQ(Drawn(k)[29], text[k] - 32) << k;
-    EXPECT_NEAR(Drawn(k)[2], 600 - 8 - rh2, 1e-3) << "8 units above the bottom edge";
+    EXPECT_EQ(Drawn(k)[RecKind], CmdImage) << k;
+    EXPECT_EQ(Drawn(k)[RecImage], FontSlot);
+    EXPECT_EQ(Drawn(k)[RecFrame], text[k] - 32) << k;
+    EXPECT_NEAR(Drawn(k)[RecY], 600 - 8 - rh2, 1e-3) << "8 units above the bottom edge";
   }
   EXPECT_EQ(ASys.DrawCount, 0) << "the list is handed over and emptied";
 }
@@ -50,7 +51,7 @@ TEST_F(StatisticsLine, StaysAboveTheBottomWhenTheTopStripIsCut) {
   iBump = 1;
   ThisGame.BufferGame();
   ASSERT_GT(DrawToRT, 0);
-  EXPECT_NEAR(Drawn(0)[2], 600 - 40 - rh2, 1e-3);
+  EXPECT_NEAR(Drawn(0)[RecY], 600 - 40 - rh2, 1e-3);
 }
 
 TEST_F(StatisticsLine, DrawsNothingWhenOff) {

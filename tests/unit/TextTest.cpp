@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "ImageDrawFixture.h"
 
 class TextTest : public ImageDrawFixture {
@@ -13,11 +14,11 @@ protected:
   std::vector<Glyph> Glyphs() {
     std::vector<Glyph> out;
     for (int i = 0; i < ASys.DrawCount; i++) {
-      EXPECT_EQ(Rec(i)[0], 11);
-      EXPECT_EQ(Rec(i)[28], FontSlot);
-      EXPECT_EQ(Rec(i)[27], Rec(i)[29]);
-      out.push_back({static_cast<int>(Rec(i)[29]), static_cast<float>(Rec(i)[1] + rw2),
-                     static_cast<float>(Rec(i)[2] + rh2)});
+      EXPECT_EQ(Rec(i)[RecKind], CmdImage);
+      EXPECT_EQ(Rec(i)[RecImage], FontSlot);
+      EXPECT_EQ(Rec(i)[RecFrameAsked], Rec(i)[RecFrame]);
+      out.push_back({static_cast<int>(Rec(i)[RecFrame]), static_cast<float>(Rec(i)[RecX] + rw2),
+                     static_cast<float>(Rec(i)[RecY] + rh2)});
     }
     return out;
   }
@@ -100,10 +101,10 @@ TEST_F(TextTest, RotationTurnsTheLineAndEveryGlyph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rot);
     ThisGame.NewUpdateList();
-    ASys.DrawSet[8] = c.rot;
+    ASys.DrawSet[DsRot] = c.rot;
     ThisGame.Text(100, 50, "AB", c.align);
     ExpectGlyphs(c.glyphs);
-    for (int i = 0; i < ASys.DrawCount; i++) EXPECT_EQ(Rec(i)[18], c.rot);
+    for (int i = 0; i < ASys.DrawCount; i++) EXPECT_EQ(Rec(i)[RecRot], c.rot);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Backend.h"
 #include "PlayFixture.h"
 
 namespace {
@@ -366,8 +367,9 @@ TEST_F(Play, TheIntroVeilsTheLevelAndTheHeartsShowHealth) {
   std::vector<double> alphas;
   for (int i = 0; i < ASys.DrawCount; i++) {
     const double* r = Record(i);
-    if (r[0] == 11 && r[28] == ImgLevel && r[29] == FrameHeart && r[2] + rh2 == 48)
-      alphas.push_back(r[10]);
+    if (r[RecKind] == CmdImage && r[RecImage] == ImgLevel && r[RecFrame] == FrameHeart &&
+        r[RecY] + rh2 == 48)
+      alphas.push_back(r[RecColour1]);
   }
   ASSERT_EQ(alphas.size(), 5u);
   EXPECT_NE(alphas[2], alphas[3]) << "health 2 shows three full hearts";

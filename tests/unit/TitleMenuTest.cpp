@@ -1,4 +1,5 @@
 // The title's item row and the difficulty list, driven through the input tables.
+#include "Backend.h"
 #include "GameFixture.h"
 
 namespace {
@@ -27,9 +28,9 @@ protected:
     ThisGame.Menu_Default("Easy|Normal|Hard|Random", "a|b|c");
   }
   static void Pointer(float x, float y, bool down) {
-    ASys.Touch[1] = x;
-    ASys.Touch[2] = y;
-    ASys.Touch[5] = down ? 1 : 0;
+    ASys.Touch[PtrX] = x;
+    ASys.Touch[PtrY] = y;
+    ASys.Touch[PtrDown] = down ? 1 : 0;
   }
 };
 

@@ -1,9 +1,11 @@
-// The WAV reader and effect loader on files built byte by byte.
+// The WAV reader on bytes in memory, and the effect loader on files built byte by byte.
+#include "LittleEndian.h"
+#include "Backend.h"
 #include "SoundFixtures.h"
-#include "SoundShared.h"
+#include "Wav.h"
 
 static FILE* OpenBytes(const Bytes& bytes) {
-  return fopen(WriteBytes("reader.bin", bytes).c_str(), "rb");
+  return fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
 }
 
 TEST(WavReaders, LittleEndianAndNothingRead) {
@@ -34,9 +36,8 @@ TEST(WavReaders, FileApiReadsThroughTheSameReader) {
 struct WavCase {
   const char* name;
   Bytes file;
-  int uploaded;      // AL_SIZE of the effect's buffer afterwards
-  const char* logs;  // a line the load must print, or ""
-  const char* never; // a line it must not print
+  int last;         // bytes of the last "data" chunk read, 0 for none
+  const char* logs; // the refusal it must log, or "" for a file read without complaint
 };
 
 static const Bytes Fmt16 = Chunk("fmt ", FmtBody(1, 22050, 16));
@@ -45,51 +46,87 @@ static const Bytes OddList = Chunk("LIST", "INFOodd"); // seven bytes of body
 
 static std::vector<WavCase> WavCases() {
   return {
-      {"mono16", PlainWav(1, 22050, 16, 1000), 1000, "     Load 1000 bytes", "Error"},
-      {"stereo8", PlainWav(2, 8000, 8, 600), 600, "     Load 600 bytes", "Error"},
-      {"list after fmt", Riff(Fmt16 + List + Chunk("data", Loud(400))), 400, "     Load 400 bytes",
-       "Error"},
-      {"list before fmt", Riff(List + Fmt16 + Chunk("data", Loud(400))), 0, "Bad Wave Header",
-       "Load"},
-      {"odd chunk padded", Riff(Fmt16 + OddList + Bytes(1, 0) + Chunk("data", Loud(400))), 400,
-       "     Load 400 bytes", "Bad"},
-      {"odd chunk unpadded", Riff(Fmt16 + OddList + Chunk("data", Loud(400))), 400,
-       "     Load 400 bytes", "Bad"},
+      {"mono16", PlainWav(1, 22050, 16, 1000), 1000, ""},
+      {"stereo8", PlainWav(2, 8000, 8, 600), 600, ""},
+      {"list after fmt", Riff(Fmt16 + List + Chunk("data", Loud(400))), 400, ""},
+      {"list before fmt", Riff(List + Fmt16 + Chunk("data", Loud(400))), 0, "Bad Wave Header"},
+      {"odd chunk padded", Riff(Fmt16 + OddList + Bytes(1, 0) + Chunk("data", Loud(400))), 400, ""},
+      {"odd chunk unpadded", Riff(Fmt16 + OddList + Chunk("data", Loud(400))), 400, ""},
       {"odd chunks padded twice",
        Riff(Fmt16 + OddList + Bytes(1, 0) + OddList + Bytes(1, 0) + Chunk("data", Loud(400))), 400,
-       "     Load 400 bytes", "Bad"},
+       ""},
       {"longer fmt", Riff(Chunk("fmt ", FmtBody(1, 22050, 16) + Le16(0)) + Chunk("data", Loud(64))),
-       64, "     Load 64 bytes", "Error"},
+       64, ""},
       {"last data wins", Riff(Fmt16 + Chunk("data", Loud(100)) + Chunk("data", Loud(300))), 300,
-       "     Load 300 bytes", "Error"},
-      {"zero channels", PlainWav(0, 22050, 16, 300), 0, "Bad Wave Header", "Load"},
-      {"four bits", PlainWav(1, 22050, 4, 300), 0, "Bad Wave Header", "Load"},
+       ""},
+      {"zero channels", PlainWav(0, 22050, 16, 300), 0, "Bad Wave Header"},
+      {"four bits", PlainWav(1, 22050, 4, 300), 0, "Bad Wave Header"},
       {"fmt larger than file", Riff(Chunk("fmt ", FmtBody(1, 22050, 16)).replace(4, 4, Le32(9999))),
-       0, "Bad Wave Header", "Load"},
+       0, "Bad Wave Header"},
       {"data larger than file", Riff(Fmt16 + "data" + Le32(5000) + Loud(100)), 0,
-       "Bad Wave Chunk 5000", "Load"},
+       "Bad Wave Chunk 5000"},
       {"negative chunk", Riff(Fmt16 + "LIST" + Le32(-5) + Chunk("data", Loud(100))), 0,
-       "Bad Wave Chunk -5", "Load"},
+       "Bad Wave Chunk -5"},
       {"not pcm",
        Riff(Chunk("fmt ", Le16(3) + FmtBody(1, 22050, 32).substr(2)) + Chunk("data", Loud(8))), 0,
-       "Bad Wave Header", "Load"},
-      {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "Bad Wave Header", "Load"},
-      {"empty", "", 0, "Bad Wave Header", "Load"},
+       "Bad Wave Header"},
+      {"not riff", "RIFX" + PlainWav(1, 22050, 16, 100).substr(4), 0, "Bad Wave Header"},
+      {"empty", "", 0, "Bad Wave Header"},
   };
+}
+
+TEST(WavParse, AcceptsAndRefuses) {
+  for (const WavCase& c : WavCases()) {
+    SCOPED_TRACE(c.name);
+    int last = 0, chunks = 0;
+    std::string log = LogOf([&] {
+      ParseWav(c.file, [&](const WavFormat&, const std::vector<unsigned char>& data) {
+        last = static_cast<int>(data.size());
+        chunks++;
+      });
+    });
+    EXPECT_EQ(last, c.last);
+    if (*c.logs) {
+      EXPECT_NE(log.find(c.logs), std::string::npos) << log;
+      EXPECT_EQ(chunks, 0);
+    } else {
+      EXPECT_EQ(log.find("Bad"), std::string::npos) << log;
+    }
+  }
+}
+
+// Every cut of a good file is either refused or still a valid file: nothing
+// half-read is handed on and nothing reads past the end.
+TEST(WavParse, TruncatedFilesHandOnNothing) {
+  Bytes whole = PlainWav(1, 22050, 16, 200);
+  for (size_t cut = 0; cut < whole.size(); cut++) {
+    int chunks = 0;
+    LogOf([&] {
+      ParseWav(whole.substr(0, cut),
+               [&](const WavFormat&, const std::vector<unsigned char>&) { chunks++; });
+    });
+    ASSERT_EQ(chunks, 0) << cut;
+  }
 }
 
 class WavLoad : public SoundTest {};
 
-TEST_F(WavLoad, ParsesAcceptsAndRefuses) {
-  for (const WavCase& c : WavCases()) {
-    SCOPED_TRACE(c.name);
-    std::string path = WriteBytes("case.wav", c.file);
-    std::string log = LogOf([&] { ASys.GetWAV(5, path.c_str()); });
-    EXPECT_EQ(ALbufferActive[5], 1);
-    EXPECT_EQ(BufferSize(ALbuffer[5]), c.uploaded);
-    EXPECT_NE(log.find(c.logs), std::string::npos) << log;
-    EXPECT_EQ(log.find(c.never), std::string::npos) << log;
-  }
+// Each data chunk is uploaded in turn, so the last one is what plays.
+TEST_F(WavLoad, UploadsTheLastDataChunk) {
+  Bytes file = Riff(Fmt16 + Chunk("data", Loud(100)) + Chunk("data", Loud(300)));
+  std::string path = WriteBytes("two.wav", file);
+  std::string log = LogOf([&] { ASys.GetWAV(5, path.c_str()); });
+  EXPECT_EQ(ALbufferActive[5], 1);
+  EXPECT_EQ(BufferSize(ALbuffer[5]), 300);
+  EXPECT_LT(log.find("     Load 100 bytes"), log.find("     Load 300 bytes")) << log;
+}
+
+TEST_F(WavLoad, RefusedFileLeavesAnEmptyBuffer) {
+  std::string path = WriteBytes("bad.wav", PlainWav(0, 22050, 16, 300));
+  std::string log = LogOf([&] { ASys.GetWAV(5, path.c_str()); });
+  EXPECT_EQ(ALbufferActive[5], 1);
+  EXPECT_EQ(BufferSize(ALbuffer[5]), 0);
+  EXPECT_NE(log.find("Bad Wave Header"), std::string::npos) << log;
 }
 
 TEST_F(WavLoad, LoadThenPostErrorForTwentyFourBits) {
@@ -106,17 +143,6 @@ TEST_F(WavLoad, RecordsTheSampleLayout) {
   LogOf([&] { ASys.GetWAV(4, path.c_str()); });
   const int expected[SFXDataInts] = {4000, 1000, 2, 2, 11025};
   for (int k = 0; k < SFXDataInts; k++) EXPECT_EQ(SFXData[4][k], expected[k]) << k;
-}
-
-// Every cut of a good file is either refused or still a valid file: nothing
-// half-read is uploaded and nothing reads past the end.
-TEST_F(WavLoad, TruncatedFilesUploadNothing) {
-  Bytes whole = PlainWav(1, 22050, 16, 200);
-  for (size_t cut = 0; cut < whole.size(); cut++) {
-    std::string path = WriteBytes("cut.wav", whole.substr(0, cut));
-    LogOf([&] { ASys.GetWAV(6, path.c_str()); });
-    ASSERT_EQ(BufferSize(ALbuffer[6]), 0) << cut;
-  }
 }
 
 TEST_F(WavLoad, MissingFileLeavesAnEmptyBuffer) {

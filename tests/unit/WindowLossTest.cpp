@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Backend.h"
 #include "MyGame.h"
 #include "XvfbServer.h"
 

@@ -1,6 +1,6 @@
 #include "Audio.h"
 #include "Synth.h"
-#include "OggVorbis.h"
+#include "OggEncoder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -162,7 +162,9 @@ bool WriteMusic(const std::string& path) {
   }
   Samples stereo = loop.Interleaved();
   Normalise(stereo, 0.85f);
-  bool ok = WriteOggVorbis(stereo, Rate, path);
+  std::string ogg;
+  bool ok = EncodeOggVorbis(stereo, 2, Rate, "Brimble in-game tune", ogg) &&
+            WriteWhole(path, ogg.data(), ogg.size());
   if (!ok) std::fprintf(stderr, "assetgen: could not write %s\n", path.c_str());
   return ok;
 }

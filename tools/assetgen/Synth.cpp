@@ -129,8 +129,12 @@ bool WriteWav(const std::string& path, const Samples& interleaved, int rate, int
           static_cast<uint16_t>(
               static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))),
           2);
+  return WriteWhole(path, out.data(), out.size());
+}
+
+bool WriteWhole(const std::string& path, const void* bytes, size_t size) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  bool ok = std::fwrite(bytes, 1, size, f) == size;
   return std::fclose(f) == 0 && ok;
 }

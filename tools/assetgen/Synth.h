@@ -57,3 +57,5 @@ void Normalise(Samples& s, float peak);
 
 // 16-bit PCM WAV, "fmt " first, then "data"; interleaved when channels is 2.
 bool WriteWav(const std::string& path, const Samples& interleaved, int rate, int channels);
+// Writes the bytes as the whole file; false if any could not be written.
+bool WriteWhole(const std::string& path, const void* bytes, size_t size);

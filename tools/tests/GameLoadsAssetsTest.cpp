@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Backend.h"
 #include "MyGame.h"
 
 namespace {

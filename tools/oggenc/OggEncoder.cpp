@@ -1,20 +1,20 @@
-#include "OggVorbis.h"
+#include "OggEncoder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vorbis/vorbisenc.h>
 
 namespace {
 
-// One encoder session; the fixed stream serial keeps the output the same on every run.
+// One encoder session writing its pages into a string.
 class Encoder {
 public:
-  Encoder(int rate, FILE* file) : file(file) {
+  Encoder(int channels, int rate, const char* title, std::string& out)
+      : channels(channels), out(out) {
     vorbis_info_init(&info);
-    ready = vorbis_encode_init_vbr(&info, 2, rate, 0.3f) == 0;
+    ready = vorbis_encode_init_vbr(&info, channels, rate, 0.3f) == 0;
     if (!ready) return;
     vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "TITLE", "Brimble in-game tune");
+    if (title) vorbis_comment_add_tag(&comment, "TITLE", title);
     vorbis_analysis_init(&dsp, &info);
     vorbis_block_init(&dsp, &block);
     ogg_stream_init(&stream, 0x4272696d);
@@ -31,59 +31,56 @@ public:
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
-  bool Encode(const Samples& stereo) {
-    if (!ready || !Headers()) return false;
-    const size_t frames = stereo.size() / 2, chunk = 4096;
-    bool ok = true;
+  bool Encode(const std::vector<float>& samples) {
+    if (!ready) return false;
+    Headers();
+    const size_t frames = samples.size() / channels, chunk = 4096;
     for (size_t pos = 0; pos < frames; pos += chunk) {
       size_t n = std::min(chunk, frames - pos);
       float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
       for (size_t i = 0; i < n; ++i)
-        buffer[0][i] = stereo[2 * (pos + i)], buffer[1][i] = stereo[2 * (pos + i) + 1];
+        for (int c = 0; c < channels; ++c) buffer[c][i] = samples[channels * (pos + i) + c];
       vorbis_analysis_wrote(&dsp, static_cast<int>(n));
-      ok = Drain() && ok;
+      Drain();
     }
     vorbis_analysis_wrote(&dsp, 0);
-    return Drain() && Pages(true) && ok;
-  }
-
-private:
-  bool Pages(bool flush) {
-    ogg_page page;
-    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-      bool ok =
-          std::fwrite(page.header, 1, page.header_len, file) ==
-              static_cast<size_t>(page.header_len) &&
-          std::fwrite(page.body, 1, page.body_len, file) == static_cast<size_t>(page.body_len);
-      if (!ok) return false;
-    }
+    Drain();
+    Pages(true);
     return true;
   }
 
-  bool Headers() {
+private:
+  void Pages(bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+      out.append(reinterpret_cast<const char*>(page.header), page.header_len);
+      out.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+  }
+
+  void Headers() {
     ogg_packet id, comments, codebooks;
     vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
     ogg_stream_packetin(&stream, &id);
     ogg_stream_packetin(&stream, &comments);
     ogg_stream_packetin(&stream, &codebooks);
-    return Pages(true);
+    Pages(true);
   }
 
-  bool Drain() {
-    bool ok = true;
+  void Drain() {
     while (vorbis_analysis_blockout(&dsp, &block) == 1) {
       vorbis_analysis(&block, nullptr);
       vorbis_bitrate_addblock(&block);
       ogg_packet packet;
       while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
         ogg_stream_packetin(&stream, &packet);
-        ok = Pages(false) && ok;
+        Pages(false);
       }
     }
-    return ok;
   }
 
-  FILE* file;
+  int channels;
+  std::string& out;
   bool ready = false;
   vorbis_info info;
   vorbis_comment comment;
@@ -94,9 +91,9 @@ private:
 
 } // namespace
 
-bool WriteOggVorbis(const Samples& stereo, int rate, const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = Encoder(rate, f).Encode(stereo);
-  return std::fclose(f) == 0 && ok;
+bool EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int rate,
+                     const char* title, std::string& out) {
+  out.clear();
+  if (channels < 1) return false;
+  return Encoder(channels, rate, title, out).Encode(interleaved);
 }
