@@ -185,10 +185,14 @@ class Game:
         mean, dev = out.split()
         return float(mean), float(dev)
 
-    def cpu_share(self, seconds=1.0):
-        """The share of one core the game used over the next few seconds."""
+    def cpu_share(self, seconds=1.0, main_thread=False):
+        """The share of one core the game (or only its main thread, leaving out the
+        software renderer's own threads) used over the next few seconds."""
+        stat = f"/proc/{self.proc.pid}/task/{self.proc.pid}/stat" if main_thread \
+            else f"/proc/{self.proc.pid}/stat"
+
         def ticks():
-            with open(f"/proc/{self.proc.pid}/stat") as f:
+            with open(stat) as f:
                 fields = f.read().rsplit(")", 1)[1].split()
             return int(fields[11]) + int(fields[12])
         start = ticks()

@@ -1,6 +1,7 @@
 """With focus the loop sleeps whenever neither its update nor its render is due:
-it uses a small share of a core and still answers every key within a frame or
-two. Without focus it rests 150 ms at a time, and picks up again when focus returns."""
+its thread uses a small share of a core (the drawing itself happens in Mesa's
+software renderer threads, which are left out) and still answers every key
+within a frame or two. Without focus it rests 150 ms at a time, and picks up again when focus returns."""
 import time
 
 from harness import Game, check, run
@@ -30,7 +31,7 @@ def test(exe):
     with Game(exe) as game:
         wid = game.start_focused()
         game.wait_for("Loading Done", timeout=20)  # loading works hard; the title should not
-        focused = game.cpu_share(2.0)
+        focused = game.cpu_share(2.0, main_thread=True)
         check(focused < 0.5, f"focused loop should sleep between its steps, used {focused:.2f}")
         answers_keys(game)
         game.unfocus()
@@ -38,7 +39,7 @@ def test(exe):
         resting = game.cpu_share(2.0)
         check(resting < 0.25, f"unfocused game should rest, used {resting:.2f}")
         game.xdotool("windowfocus", "--sync", wid)
-        again = game.cpu_share(2.0)
+        again = game.cpu_share(2.0, main_thread=True)
         check(again < 0.5, f"focus back should pace the loop again, used {again:.2f}")
         answers_keys(game)
         game.press("F4")
