@@ -76,25 +76,23 @@ void MyGame::ResetStars(int count) {
   }
 }
 
-// A star that leaves one edge comes back at the opposite one, at a random place along it.
+// A star more than 128 units past one end of an axis comes back at the other
+// end, at a random place across (drawn from the seeded generator).
+static void WrapAxis(MyGame& g, float& along, float& across, float size, float acrossSize) {
+  if (along < -128) {
+    along = size + 128;
+    across = g.Rnd(-128, acrossSize + 128);
+  }
+  if (along > size + 128) {
+    along = -128;
+    across = g.Rnd(-128, acrossSize + 128);
+  }
+}
+
+// A star that leaves one edge comes back at the opposite one; x first, then y.
 static void WrapStar(MyGame& g, float* s) {
-  float w = g.ViewW, h = g.ViewH;
-  if (s[StarX] < -128) {
-    s[StarX] = w + 128;
-    s[StarY] = g.Rnd(-128, h + 128);
-  }
-  if (s[StarX] > w + 128) {
-    s[StarX] = -128;
-    s[StarY] = g.Rnd(-128, h + 128);
-  }
-  if (s[StarY] < -128) {
-    s[StarY] = h + 128;
-    s[StarX] = g.Rnd(-128, w + 128);
-  }
-  if (s[StarY] > h + 128) {
-    s[StarY] = -128;
-    s[StarX] = g.Rnd(-128, w + 128);
-  }
+  WrapAxis(g, s[StarX], s[StarY], g.ViewW, g.ViewH);
+  WrapAxis(g, s[StarY], s[StarX], g.ViewH, g.ViewW);
 }
 
 void MyGame::StarfieldScroll(float dx, float dy) {

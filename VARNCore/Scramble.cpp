@@ -7,7 +7,7 @@
 
 static int Signed(char c) { return static_cast<signed char>(c); }
 
-// Restarts the clock (Mills counts from 0 again) under a new game number.
+// The keyword and the game number together key the score text's scrambling.
 void VARNCore::SetKeyword(const std::string& keyword) {
   CopyText(GameKey, keyword);
   Rescramble();

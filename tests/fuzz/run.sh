@@ -11,14 +11,14 @@ cd "$(dirname "$0")"
 work="$(mktemp -d /tmp/brimble-fuzz-run-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-targets=(fuzz_png fuzz_wav fuzz_music_wav fuzz_music_ogg fuzz_file fuzz_http)
+targets=(fuzz_png fuzz_wav fuzz_wav_parse fuzz_music_wav fuzz_music_ogg fuzz_file fuzz_http)
 
 seed() {
   local target=$1 into="$work/seeds/$1"
   mkdir -p "$into"
   case $target in
   fuzz_png) cp "$data"/*.png "$into" ;;
-  fuzz_wav | fuzz_music_wav) cp "$data"/audio/*.wav "$into" ;;
+  fuzz_wav | fuzz_wav_parse | fuzz_music_wav) cp "$data"/audio/*.wav "$into" ;;
   fuzz_music_ogg) cp "$data"/audio/*.ogg "$into" ;;
   fuzz_file) cp "$data"/audio/0[1-4].wav "$data"/gfx.png "$into" ;;
   esac
