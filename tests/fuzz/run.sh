@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 work="$(mktemp -d /tmp/brimble-fuzz-run-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
-targets=(fuzz_png fuzz_wav fuzz_wav_parse fuzz_music_wav fuzz_music_ogg fuzz_file fuzz_http)
+targets=(fuzz_png fuzz_wav fuzz_wav_parse fuzz_music_wav fuzz_music_ogg fuzz_file fuzz_http fuzz_save)
 
 seed() {
   local target=$1 into="$work/seeds/$1"
@@ -41,7 +41,9 @@ one() {
     fi
   fi
   seed "$target"
-  if ! "$bin/$target" -max_total_time="$seconds" -timeout=10 -max_len=65536 \
+  local longest=65536
+  [ "$target" = fuzz_save ] && longest=131072 # both save files whole
+  if ! "$bin/$target" -max_total_time="$seconds" -timeout=10 -max_len="$longest" \
     -print_final_stats=1 -artifact_prefix="$found/" \
     "$work/corpus/$target" "$work/seeds/$target" >"$log" 2>&1; then
     echo "$target: FOUND A FAULT; the input is kept in tests/fuzz/regressions/$target/"

@@ -13,6 +13,7 @@
 
 #include "Backend.h"
 #include "GameFixture.h"
+#include "LaunchState.h"
 #include "SaveFormat.h"
 #include "ScoreServer.h"
 
@@ -43,13 +44,7 @@ protected:
   // The game as Launch has it when it loads: a zero object with its title and home.
   void Fresh() {
     ThisGame = PristineGame;
-    ThisGame.home = dir;
-    ThisGame.GameNum = GameNumber;
-    snprintf(ThisGame.GameTitle, TitleChars, "Brimble");
-    ThisGame.BoardCount = 4;
-    ThisGame.GameVersion = 1;
-    ThisGame.ViewW = 800;
-    ThisGame.ViewH = 600;
+    SetAsLaunched(ThisGame, dir);
     ASys.ClearKeys();
   }
 
@@ -383,6 +378,76 @@ TEST_F(SaveFileTest, ShortSaveFileStoresNoMarker) {
       int want = ValueOffset(p) + 4 <= cut ? saved->ScoreTable[p] : 0;
       ASSERT_EQ(ThisGame.ScoreTable[p], want) << cut << " " << p;
     }
+  }
+}
+
+// Flipped, cut and lengthened files: what each damage costs, and nothing more.
+// Bytes past the end are never read; a cut loses only what lay beyond it, unless
+// it takes the identity, whose loss leaves the scores unverifiable and cleared.
+TEST_F(SaveFileTest, DamageToEitherFileLosesOnlyWhatItHeld) {
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<std::string(const std::string&)> damage;
+    bool reported, identityKept, scoresKept, bindingsKept;
+    int musicVolume;
+  } cases[] = {
+      {"settings lengthened", SettingsFile, [](auto b) { return b + std::string(4, '\xff'); },
+       false, true, true, true, 3},
+      {"settings lengthened a lot", SettingsFile, [](auto b) { return b + b + b; }, false, true,
+       true, true, 3},
+      {"settings cut inside its last value", SettingsFile, [](auto b) { return b.substr(0, 4495); },
+       false, true, true, true, 3},
+      {"settings cut after the values", SettingsFile, [](auto b) { return b.substr(0, 400); },
+       false, true, true, false, 3},
+      {"settings cut inside the identity", SettingsFile, [](auto b) { return b.substr(0, 102); },
+       true, false, false, false, 3},
+      {"settings emptied", SettingsFile, [](auto) { return std::string(); }, true, false, false,
+       false, 0},
+      // The settings file carries no sum: a changed volume loads as it reads.
+      {"settings volume flipped", SettingsFile,
+       [](auto b) { return b.replace(4 * SetMusicVolume, 1, 1, '\x05'); }, false, true, true, true,
+       5},
+      {"save lengthened", SaveFile, [](auto b) { return b + std::string(3, '\x01'); }, false, true,
+       true, true, 3},
+      {"save lengthened a lot", SaveFile, [](auto b) { return b + b; }, false, true, true, true, 3},
+      {"save cut inside the final sum", SaveFile, [](auto b) { return b.substr(0, 90786); }, false,
+       true, true, true, 3},
+      {"save block sum flipped", SaveFile,
+       [](auto b) { return b.replace(564 + 152 * 7 + 2, 1, 1, b[564 + 152 * 7 + 2] ^ 0x10); }, true,
+       true, false, true, 3},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    GameFixture::Now = 0;
+    FirstRun();
+    ThisGame.Setting[SetMusicVolume] = 3;
+    ThisGame.SetKey(VkButton1, GLFW_KEY_A);
+    SaveAll();
+    auto before = std::make_unique<MyGame>(ThisGame);
+    Put(c.file, c.damage(Bytes(c.file)));
+    std::string settings = Bytes(SettingsFile), save = Bytes(SaveFile);
+    Fresh();
+    GameFixture::Now = 777; // a new identity would differ from the first run's
+    std::string out = Load();
+    bool reported = out.find("Checksum Error") != std::string::npos;
+    EXPECT_EQ(reported, c.reported) << c.what << "\n" << out;
+    EXPECT_EQ(out.find("Clearing Scoreboard") != std::string::npos, c.reported) << c.what;
+    EXPECT_EQ(ThisGame.Setting[SetIdRandom] == before->Setting[SetIdRandom], c.identityKept)
+        << c.what;
+    EXPECT_FALSE(HasMarker()) << c.what;
+    EXPECT_EQ(ThisGame.Setting[SetMusicVolume], c.musicVolume) << c.what;
+    bool scoresKept = std::equal(std::begin(ThisGame.ScoreTable), std::end(ThisGame.ScoreTable),
+                                 std::begin(before->ScoreTable));
+    EXPECT_EQ(scoresKept, c.scoresKept) << c.what;
+    if (!c.scoresKept) {
+      EXPECT_TRUE(ScoresEmpty()) << c.what;
+    }
+    EXPECT_EQ(ThisGame.Setting[150], c.scoresKept ? 77 : 0) << c.what;
+    EXPECT_EQ(ThisGame.KeyValue(VkButton1, BindingRowLast) == GLFW_KEY_A, c.bindingsKept) << c.what;
+    // Loading reports and clears in memory; the files stay as found until the next save.
+    EXPECT_EQ(Bytes(SettingsFile), settings) << c.what;
+    EXPECT_EQ(Bytes(SaveFile), save) << c.what;
   }
 }
 
