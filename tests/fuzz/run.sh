@@ -34,7 +34,7 @@ one() {
     return 1
   fi
   if [ -d "regressions/$target" ] && ls regressions/"$target"/* >/dev/null 2>&1; then
-    if ! "$bin/$target" -runs=0 -artifact_prefix="$found/" regressions/"$target" >"$log" 2>    if ! "$bin/$target" -runs=0 regressions/"$target" >"$log" 2>&1; then1; then
+    if ! "$bin/$target" -runs=0 -artifact_prefix="$found/" regressions/"$target" >"$log" 2>&1; then
       echo "$target: an input that once failed fails again"
       tail -n 40 "$log"
       return 1
