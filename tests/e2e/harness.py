@@ -247,6 +247,28 @@ class Game:
         x11.XCloseDisplay(dpy)
 
 
+def colour_at(shot, x, y, w, h):
+    """Mean red, green and blue (0..1) of a rectangle of a capture."""
+    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "1x1!",
+                          "-format", "%[fx:r] %[fx:g] %[fx:b]", "info:"],
+                         capture_output=True, text=True, check=True, timeout=20).stdout
+    return [float(v) for v in out.split()]
+
+
+def pixels(shot, x, y, w, h):
+    """Every pixel of a rectangle of a capture as (r, g, b) from 0 to 255."""
+    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
+                          "RGB:-"], capture_output=True, check=True, timeout=20).stdout
+    return [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
+
+
+def keys(game, *names):
+    """Taps each key in turn, briefly, as a player typing."""
+    for name in names:
+        game.press(name, hold=0.12)
+        time.sleep(0.08)
+
+
 def run(test):
     """Runs one test function with the executable given on the command line."""
     exe = sys.argv[1] if len(sys.argv) > 1 else "build/brimble"

@@ -6,32 +6,17 @@ banner ends the game, the name entry is offered and the score is filed on the
 Easy board."""
 import os
 import struct
-import subprocess
 import time
 
-from harness import Game, check, run
+from harness import Game, check, run, colour_at, keys, pixels
 
 SAVE = "Save_570_Brimble.sav"
 
 
-def colour_at(shot, x, y, w, h):
-    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "1x1!",
-                          "-format", "%[fx:r] %[fx:g] %[fx:b]", "info:"],
-                         capture_output=True, text=True, check=True, timeout=20).stdout
-    return [float(v) for v in out.split()]
 
 
-def pixels(shot, x, y, w, h):
-    """Every pixel of a rectangle of a capture as (r, g, b) from 0 to 255."""
-    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
-                          "RGB:-"], capture_output=True, check=True, timeout=20).stdout
-    return [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
 
 
-def keys(game, *names):
-    for name in names:
-        game.press(name, hold=0.12)
-        time.sleep(0.08)
 
 
 def easy_board(game):

@@ -4,28 +4,19 @@ the wire frame, a screenshot and full screen in play, a quit through the pause
 screen with its banner back to the title, then the window shapes, and F4."""
 import glob
 import os
-import subprocess
 import time
 
-from harness import Game, check, run
+from harness import Game, check, run, keys, pixels
 
 PRESETS = [1.3333, 1.77777, 0.75, 1.775, 0.5633, 2.16, 0.4618]
 
 
-def pixels(shot, x, y, w, h):
-    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8",
-                          "RGB:-"], capture_output=True, check=True, timeout=20).stdout
-    return [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
 
 
 def count(shot, box, test):
     return sum(1 for p in pixels(shot, *box) if test(*p))
 
 
-def keys(game, *names):
-    for name in names:
-        game.press(name, hold=0.12)
-        time.sleep(0.08)
 
 
 class Player:

@@ -4,17 +4,11 @@ redefinition, each captured, with the changes kept in Settings.sav and
 loaded back by a restart."""
 import os
 import struct
-import subprocess
 import time
 
-from harness import Game, check, run
+from harness import Game, check, run, colour_at, keys
 
 
-def colour_at(shot, x, y, w, h):
-    out = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-scale", "1x1!",
-                          "-format", "%[fx:r] %[fx:g] %[fx:b]", "info:"],
-                         capture_output=True, text=True, check=True, timeout=20).stdout
-    return [float(v) for v in out.split()]
 
 
 def settings(game):
@@ -22,10 +16,6 @@ def settings(game):
         return struct.unpack("<1124i", f.read())
 
 
-def keys(game, *names):
-    for name in names:
-        game.press(name, hold=0.12)
-        time.sleep(0.08)
 
 
 def wait_settings(game, test, what):
