@@ -167,6 +167,22 @@ class Game:
         time.sleep(hold)
         self.xdotool("keyup", key)
 
+    def full_screen_then_back(self):
+        """After full screen was asked for: checks it fills the screen, then F11 gives the
+        800 by 600 window back with the focus; returns its id and geometry."""
+        time.sleep(1.0)
+        wid = self.window()
+        full = self.geometry(wid)
+        check((full["WIDTH"], full["HEIGHT"]) == (SCREEN_W, SCREEN_H), f"not full screen: {full}")
+        self.xdotool("windowfocus", "--sync", wid)
+        keys(self, "F11")
+        time.sleep(1.0)
+        wid = self.window()
+        self.xdotool("windowfocus", "--sync", wid)
+        geo = self.geometry(wid)
+        check((geo["WIDTH"], geo["HEIGHT"]) == (800, 600), f"not back in a window: {geo}")
+        return wid, geo
+
     def capture(self, name="shot.png"):
         path = os.path.join(self.home, name)
         subprocess.run(["import", "-window", "root", path], env=self.env(), check=True,

@@ -103,17 +103,7 @@ def in_play_keys(p):
     time.sleep(0.5)
     check(len(glob.glob(os.path.join(game.home, "Screenshot_570_*.png"))) > before, "F10 wrote no file")
     keys(game, "F11")
-    time.sleep(1.0)
-    wid = game.window()
-    full = game.geometry(wid)
-    check((full["WIDTH"], full["HEIGHT"]) == (1280, 1024), f"F11 did not go full screen: {full}")
-    game.xdotool("windowfocus", "--sync", wid)
-    keys(game, "F11")
-    time.sleep(1.0)
-    p.wid = game.window()
-    game.xdotool("windowfocus", "--sync", p.wid)
-    geo = game.geometry(p.wid)
-    check((geo["WIDTH"], geo["HEIGHT"]) == (800, 600), f"F11 again did not give the window back: {geo}")
+    p.wid, geo = game.full_screen_then_back()
     p.x, p.y = geo["X"], geo["Y"]
 
 

@@ -49,17 +49,7 @@ def test(exe):
 
         keys(game, "Return")  # the options again, from the gear still selected
         keys(game, "Down", "Down", "Down", "Down", "Return")  # full screen
-        time.sleep(1.0)
-        wid = game.window()
-        full = game.geometry(wid)
-        check((full["WIDTH"], full["HEIGHT"]) == (1280, 1024), f"not full screen: {full}")
-        game.xdotool("windowfocus", "--sync", wid)
-        keys(game, "F11")
-        time.sleep(1.0)
-        wid = game.window()
-        game.xdotool("windowfocus", "--sync", wid)
-        geo = game.geometry(wid)
-        check((geo["WIDTH"], geo["HEIGHT"]) == (800, 600), f"not back in a window: {geo}")
+        wid, geo = game.full_screen_then_back()
         x, y = geo["X"], geo["Y"]
 
         keys(game, "Up", "Return")  # the name entry, from the options
