@@ -2,6 +2,7 @@
 // copy of the screen that the game can draw back as image 102.
 #include <GL/gl.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <lodepng.h>
 
@@ -62,6 +63,7 @@ void VARNSys::Screenshot() {
 }
 
 constexpr unsigned TooFewPixels = 84; // the encoder's own code for a short pixel array
+constexpr unsigned CannotWrite = 79;  // ... and for a file it cannot write
 
 // Always 8-bit RGBA: left to itself the encoder would shrink a plain frame to grey.
 static unsigned EncodeRGBA(const std::string& name, const std::vector<unsigned char>& pixels,
@@ -74,7 +76,13 @@ static unsigned EncodeRGBA(const std::string& name, const std::vector<unsigned c
   state.info_png.color.bitdepth = 8;
   std::vector<unsigned char> png;
   unsigned error = lodepng::encode(png, pixels.data(), w, h, state);
-  return error ? error : lodepng::save_file(png, name);
+  if (error) return error;
+  // Written beside its name and renamed when whole, so no reader ever sees half a picture.
+  std::string temp = name + ".tmp";
+  error = lodepng::save_file(png, temp);
+  if (!error && rename(temp.c_str(), name.c_str()) != 0) error = CannotWrite;
+  if (error) remove(temp.c_str());
+  return error;
 }
 
 void VARNSys::SavePNG(const std::string& name, int n, unsigned w, unsigned h) {

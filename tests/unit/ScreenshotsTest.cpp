@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
@@ -126,6 +127,26 @@ TEST_F(ScreenshotsTest, ScreenshotSavesTheFrameUprightAndOpaque) {
   EXPECT_EQ(Image[ScreenshotSlot], png);
   EXPECT_EQ(ASys.iFrames[ScreenshotSlot], -1);
   EXPECT_EQ(ASys.iFrames[ScratchSlot], -1);
+}
+
+// A picture is written beside its name and renamed when whole: when the writing
+// fails, the file already there is left as it was.
+TEST_F(ScreenshotsTest, AFailedWriteLeavesTheOldPictureWhole) {
+  ASys.CanvasWidth = 4;
+  ASys.CanvasHeight = 3;
+  std::string name = dir + "/Screenshot_570_same-second.png";
+  FILE* old = fopen(name.c_str(), "wb");
+  ASSERT_NE(old, nullptr);
+  fputs("an earlier picture", old);
+  fclose(old);
+  ASSERT_EQ(mkdir((name + ".tmp").c_str(), 0700), 0); // the aside name cannot be written
+  ASSERT_TRUE(ASys.SetScreenshotName(name));
+  std::string log = Logged([] { ThisGame.TakeScreenshot(); });
+  EXPECT_TRUE(Has(log, "The image save didn't work.")) << log;
+  std::vector<unsigned char> bytes;
+  ASSERT_EQ(lodepng::load_file(bytes, name), 0u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "an earlier picture");
+  rmdir((name + ".tmp").c_str());
 }
 
 TEST_F(ScreenshotsTest, ScreenToBufferFillsSlot100WithoutSaving) {
