@@ -23,7 +23,7 @@ void PopMatrix();
 unsigned NewTexture();
 // Binds a texture object with the given min and mag filter.
 void BindTexture(unsigned name, int filter);
-// Specifies the bound texture from side x side RGBA pixels.
+// Uploads side x side RGBA pixels into the bound texture.
 void Texture(int side, const unsigned char* pixels);
 void BeginTriangles();
 void End();

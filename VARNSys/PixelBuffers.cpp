@@ -15,7 +15,7 @@ static unsigned char* SlotPixels(int n) {
   return Image[n].data();
 }
 
-// The same, for pixels about to be painted: the renderer specifies them again.
+// The same, for pixels about to be painted: the renderer uploads them again.
 static unsigned char* PaintPixels(int n) {
   unsigned char* pixels = SlotPixels(n);
   if (pixels) PixelsChanged(n);

@@ -1,13 +1,13 @@
 // Textures stay on the graphics card: one texture object per picture the
 // renderer draws (the white block, each slot's pixels, each slot's blur block),
-// specified when first drawn and again only after its pixels changed.
+// uploaded when first drawn and again only after its pixels changed.
 #include "GLCalls.h"
 #include "Backend.h"
 
 namespace {
 struct Resident {
   unsigned name; // 0: none in the current context
-  bool stale;    // the pixels changed since they were last specified
+  bool stale;    // the pixels changed since they were last uploaded
 };
 
 // Index 0 the white block, 1 + n slot n, 1 + ImageSlots + n the blur block of slot n.

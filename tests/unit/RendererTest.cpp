@@ -67,8 +67,8 @@ protected:
     }
     return out;
   }
-  // The texture names bound right before each specification, in order.
-  static std::vector<int> Specified() {
+  // The texture names bound right before each pixel upload, in order.
+  static std::vector<int> Uploaded() {
     std::vector<int> out;
     int name = 0, filter = 0;
     for (const std::string& line : GLLog) {
@@ -315,12 +315,12 @@ TEST_F(Renderer, OneBindPerBatch) {
 struct ChangeCase {
   const char* name;
   void (*change)();
-  bool slot5, slot6, blur5; // which textures must be specified again
+  bool slot5, slot6, blur5; // which textures must be uploaded again
 };
 
 // Each picture gets one texture object the first time it is drawn; after that a
-// frame binds it, and specifies its pixels again only when they have changed.
-TEST_F(Renderer, OnlyChangedPicturesAreSpecifiedAgain) {
+// frame binds it, and uploads its pixels again only when they have changed.
+TEST_F(Renderer, OnlyChangedPicturesAreUploadedAgain) {
   std::string png = testing::TempDir() + "renderer_reload_" + std::to_string(getpid()) + ".png";
   ASSERT_EQ(lodepng::encode(png, std::vector<unsigned char>(64 * 64 * 4, 77), 64, 64), 0u);
   static std::string path;
@@ -348,7 +348,7 @@ TEST_F(Renderer, OnlyChangedPicturesAreSpecifiedAgain) {
   draw();
   Frame();
   // Slot 5, slot 6, the white block and slot 5's blur block, in drawing order.
-  std::vector<int> names = Specified();
+  std::vector<int> names = Uploaded();
   ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(Count("NewTexture"), 4);
   for (const ChangeCase& c : cases) {
@@ -362,17 +362,17 @@ TEST_F(Renderer, OnlyChangedPicturesAreSpecifiedAgain) {
     if (c.slot5) want.push_back(names[0]);
     if (c.slot6) want.push_back(names[1]);
     if (c.blur5) want.push_back(names[3]);
-    EXPECT_EQ(Specified(), want);
+    EXPECT_EQ(Uploaded(), want);
     EXPECT_EQ(Count("Bind"), 4);
     EXPECT_EQ(Count("NewTexture"), 0);
   }
   remove(png.c_str());
-  // A new context has none of the old textures: each is made and specified again.
+  // A new context has none of the old textures: each is made and uploaded again.
   ForgetTextures();
   draw();
   Frame();
   EXPECT_EQ(Count("NewTexture"), 4);
-  EXPECT_EQ(Specified().size(), 4u);
+  EXPECT_EQ(Uploaded().size(), 4u);
 }
 
 TEST_F(Renderer, LongBatchesAreReopened) {
