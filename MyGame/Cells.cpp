@@ -79,8 +79,8 @@ void MyGame::TickCells(int difficulty) {
       if (!NearView(*this, sx, sy)) continue;
       int code = static_cast<int>(Map[r * MapColumns + c][CellCode]);
       if (code > 0) DrawImg(ImgLevel, sx, sy, code - 1);
-      if (code > 18 && code < 24 && Touching(*this, sx, sy)) Collect(*this, c, r, code);
-      if (code > 12 && code < 19) Enemy(*this, c, r, difficulty, sx, sy);
+      if (PickupClass(code) && Touching(*this, sx, sy)) Collect(*this, c, r, code);
+      if (EnemyClass(code)) Enemy(*this, c, r, difficulty, sx, sy);
     }
   }
 }

@@ -56,7 +56,7 @@ static void LeaveCredits(MyGame& g) {
 // Start, Back, either button, Escape, Enter or a fresh tap anywhere leaves.
 static void CreditsExits(MyGame& g) {
   const int keys[] = {VkStart, VkBack, VkButton1, VkButton2};
-  bool released = true, pressed = g.PlayKey(FixedEscape) || g.PlayKey(FixedEnter);
+  bool released = true, pressed = g.PlayKey(BtnEscape) || g.PlayKey(BtnEnter);
   for (int vk : keys) {
     released = released && g.Joy(vk) < KeyReleased;
     pressed = pressed || g.Joy(vk) > KeyPressed;

@@ -122,7 +122,7 @@ void MyGame::Menu_Default(const std::string& items, const std::string& /*notes*/
   for (int i = 0; i < n; i++) start = ListRow(*this, items, i, l) || start;
   if (Joy(VkButton1) < KeyReleased && Joy(VkStart) < KeyReleased) KeyLock[LockConfirm] = 0;
   bool confirm = Joy(VkButton1) > KeyPressed || Joy(VkStart) > KeyPressed;
-  if (confirm && PlayKey(FixedEscape) == 0 && KeyLock[LockConfirm] == 0) {
+  if (confirm && PlayKey(BtnEscape) == 0 && KeyLock[LockConfirm] == 0) {
     LockKeys();
     start = true;
   }

@@ -88,8 +88,6 @@ enum VirtualKey {
   VkButton3 = 12,
   VkButton4 = 13,
 };
-constexpr int FixedEnter = 98; // PlayKey codes
-constexpr int FixedEscape = 99;
 constexpr float KeyPressed = 0.5f;  // a virtual key above this is pressed
 constexpr float KeyReleased = 0.3f; // ... and below this released
 
@@ -192,11 +190,6 @@ constexpr int VkStick2Down = 6;
 constexpr int VkStick2Left = 7;
 constexpr int VkLeftShoulder = 14;
 constexpr int VkRightShoulder = 15;
-constexpr int FixedUp = 0; // PlayKeyAll codes the redefinition screen steers with
-constexpr int FixedLeft = 3;
-constexpr int FixedRight = 5;
-constexpr int FixedDown = 8;
-constexpr int FixedConfirm = 10;
 constexpr int SliderMax = 10;    // volumes and overscan run 0..10
 constexpr int NameCells = 12;    // characters of the online name
 constexpr int NameCodes = 64;    // codes a name cell can hold
@@ -217,6 +210,9 @@ enum CellCodeId {
   CodeHeart = 19,
   CodeBonus = 20,
 };
+// What the tick does with a cell: any code from 13 to 18 acts as an enemy, 19 to 23 as a pick-up.
+constexpr bool EnemyClass(int code) { return code > 12 && code < 19; }
+constexpr bool PickupClass(int code) { return code > 18 && code < 24; }
 enum PlacementStream { StreamBonus = 5, StreamHeart = 6 }; // enemies use 4 - d to 4
 enum LevelFrame {
   FrameEnemyGun = 6,  // drawn over each enemy, swaying with its fire phase

@@ -34,8 +34,8 @@ void MyGame::Ingame() {
     LockKeys();
     PauseSel = 1;
   }
-  if (PlayKey(FixedEnter) == 0 && Joy(VkStart) < KeyReleased) KeyLock[LockPause] = 0;
-  if ((PlayKey(FixedEscape) != 0 || Joy(VkStart) > KeyPressed) && KeyLock[LockPause] == 0) {
+  if (PlayKey(BtnEnter) == 0 && Joy(VkStart) < KeyReleased) KeyLock[LockPause] = 0;
+  if ((PlayKey(BtnEscape) != 0 || Joy(VkStart) > KeyPressed) && KeyLock[LockPause] == 0) {
     PauseOn = 1;
     PauseSel = 1;
     LockKeys();

@@ -51,6 +51,7 @@ public:
   GameRecord Stars[StarRecords];
   int StarCount;
   void ThrowParticle(float x, float y, float hue, int row, int kind, float direction, float speed);
+  float* FreeParticle(); // the first free record of the 256 in use, or nullptr
   void DoParticles();
   void ResetStars(int count);
   void StarfieldScroll(float dx, float dy);

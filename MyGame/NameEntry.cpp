@@ -100,13 +100,13 @@ static void ReleaseButtons(MyGame& g) {
   for (int vk : buttons) {
     if (g.Joy(vk) >= WheelHeld) return;
   }
-  if (!g.PlayKey(FixedEscape) && !g.PlayKey(FixedEnter)) g.KeyLock[LockBack] = 0;
+  if (!g.PlayKey(BtnEscape) && !g.PlayKey(BtnEnter)) g.KeyLock[LockBack] = 0;
 }
 
 // Button 1 copies the cell into the next one and moves on; Enter never copies.
 static void CopyForward(MyGame& g) {
   int c = g.OptionSel;
-  if (g.Joy(VkButton1) <= ButtonHeld || g.PlayKey(FixedEnter) || g.KeyLock[LockBack] != 0 ||
+  if (g.Joy(VkButton1) <= ButtonHeld || g.PlayKey(BtnEnter) || g.KeyLock[LockBack] != 0 ||
       c > NameCells - 2)
     return;
   g.KeyLock[LockBack] = 1;
@@ -128,7 +128,7 @@ static void EraseBack(MyGame& g) {
 // The name is saved at once: from the prompt nothing else would save it before a quit.
 static void Leave(MyGame& g) {
   bool asked = g.Joy(VkButton3) > ButtonHeld || g.Joy(VkButton4) > ButtonHeld ||
-               g.PlayKey(FixedEscape) || g.PlayKey(FixedEnter);
+               g.PlayKey(BtnEscape) || g.PlayKey(BtnEnter);
   if (!asked || g.KeyLock[LockBack] != 0) return;
   g.OptionSel = 0;
   g.LockKeys();

@@ -72,11 +72,11 @@ static void SelectByPointer(MyGame& g, const RowFrame& r) {
 }
 
 static bool ConfirmHeld(MyGame& g) {
-  return Pressed(g, VkButton1) || g.PlayKeyAll(FixedEnter) || Pressed(g, VkButton2);
+  return Pressed(g, VkButton1) || g.PlayKeyAll(BtnEnter) || Pressed(g, VkButton2);
 }
 
 static void ReleaseRowPress(MyGame& g) {
-  if (!Pressed(g, VkButton1) && !g.PlayKeyAll(FixedEnter) && Released(g, VkButton2) &&
+  if (!Pressed(g, VkButton1) && !g.PlayKeyAll(BtnEnter) && Released(g, VkButton2) &&
       g.MouseDown() == 0)
     g.KeyLock[LockRowPress] = 0;
 }
@@ -168,7 +168,7 @@ static void LeaveOptions(MyGame& g) {
 }
 
 void MyGame::OptionsList() {
-  if (PlayKey(FixedEscape)) LeaveOptions(*this);
+  if (PlayKey(BtnEscape)) LeaveOptions(*this);
   if (AddToggleOption(-1, 0, "Back", "Return", "Return") == 1) LeaveOptions(*this);
   AddOptionLabel("Sound");
   AddLinearOption(SetSfxVolume, 1, "SFX Volume", SliderMax);

@@ -2,26 +2,30 @@
 // play and the menus.
 #include "MyGame.h"
 
+float* MyGame::FreeParticle() {
+  for (int i = 0; i < ParticlesUsed; i++) {
+    if (Particles[i][PartKind] == 0) return Particles[i];
+  }
+  return nullptr;
+}
+
 void MyGame::ThrowParticle(float x, float y, float hue, int row, int kind, float direction,
                            float speed) {
   int r = row % 12;
   if (r < 0) r += 12;
-  for (int i = 0; i < ParticlesUsed; i++) {
-    float* p = Particles[i];
-    if (p[PartKind] != 0) continue;
-    p[PartKind] = static_cast<float>(kind);
-    p[PartX] = x;
-    p[PartY] = y;
-    p[PartVX] = Sin(direction) * speed;
-    p[PartVY] = -Cos(direction) * speed;
-    p[PartRot] = Rnd(0, 360);
-    p[PartSpin] = Rnd(-2, 2);
-    if (kind == 3) p[PartSpin] = y + Rnd(12, 20);
-    p[PartAlpha] = 1.5f;
-    p[PartHue] = hue;
-    p[PartFrame] = static_cast<float>(Rand(0, 11) + 12 * r);
-    return;
-  }
+  float* p = FreeParticle();
+  if (!p) return;
+  p[PartKind] = static_cast<float>(kind);
+  p[PartX] = x;
+  p[PartY] = y;
+  p[PartVX] = Sin(direction) * speed;
+  p[PartVY] = -Cos(direction) * speed;
+  p[PartRot] = Rnd(0, 360);
+  p[PartSpin] = Rnd(-2, 2);
+  if (kind == 3) p[PartSpin] = y + Rnd(12, 20);
+  p[PartAlpha] = 1.5f;
+  p[PartHue] = hue;
+  p[PartFrame] = static_cast<float>(Rand(0, 11) + 12 * r);
 }
 
 // Moves one particle by a tick: kind 2 falls, kind 3 bounces on its floor, kind 4 slows.

@@ -145,9 +145,9 @@ static void DrawItem(MyGame& g, const char* word, float cx, float y, bool curren
 // One step of the cursor, or confirm on the current place, per update.
 static void Navigate(MyGame& g, int action, float cx, float cy) {
   int& latch = g.KeyLock[LockVertical];
-  bool up = g.PlayKeyAll(FixedUp), down = g.PlayKeyAll(FixedDown);
-  bool left = g.PlayKeyAll(FixedLeft), right = g.PlayKeyAll(FixedRight);
-  bool confirm = g.PlayKeyAll(FixedConfirm);
+  bool up = g.PlayKeyAll(BtnUp), down = g.PlayKeyAll(BtnDown);
+  bool left = g.PlayKeyAll(BtnLeft), right = g.PlayKeyAll(BtnRight);
+  bool confirm = g.PlayKeyAll(BtnAction);
   if (!up && !down && !left && !right && !confirm) latch = 0;
   if (latch == 0) {
     if (up || down) g.RedefRow += up ? -1 : 1;
@@ -235,7 +235,7 @@ void MyGame::RedefineKeys() {
   float cx = ViewW / 2, cy = ViewH - 112;
   DrawPad(*this, action, cx, cy);
   int& state = KeyLock[LockCapture];
-  if (state == CaptureWaitRelease && !PlayKeyAll(FixedConfirm)) state = CaptureIdle;
+  if (state == CaptureWaitRelease && !PlayKeyAll(BtnAction)) state = CaptureIdle;
   if (state == CaptureOn) Capture(*this, action);
   if (state == CaptureIdle) RedefTimer = 0;
   if (state == CaptureIdle && TestTimer == 0 && RedefTimer == 0) Navigate(*this, action, cx, cy);

@@ -101,16 +101,13 @@ void MyGame::Gimme(int points, float x, float y) { Gimme(points, x, y, 60); }
 // The points float up from where they were won.
 void MyGame::Gimme(int points, float x, float y, float hue) {
   Gimme(points);
-  for (int i = 0; i < ParticlesUsed; i++) {
-    float* p = Particles[i];
-    if (p[PartKind] != 0) continue;
-    for (int f = 0; f < RecordFields; f++) p[f] = 0;
-    p[PartKind] = ParticleKindNumber;
-    p[PartX] = x;
-    p[PartY] = y;
-    p[PartAlpha] = 1.5f;
-    p[PartHue] = hue;
-    p[PartFrame] = static_cast<float>(points);
-    return;
-  }
+  float* p = FreeParticle();
+  if (!p) return;
+  for (int f = 0; f < RecordFields; f++) p[f] = 0;
+  p[PartKind] = ParticleKindNumber;
+  p[PartX] = x;
+  p[PartY] = y;
+  p[PartAlpha] = 1.5f;
+  p[PartHue] = hue;
+  p[PartFrame] = static_cast<float>(points);
 }

@@ -84,7 +84,7 @@ static float EnemyHue(int code) {
 static void Squash(MyGame& g, ScreenSpot& at) {
   int c = static_cast<int>(g.GameVar[GvColumn]), r = static_cast<int>(g.GameVar[GvRow]) - 1;
   int code = g.isAt(c, r);
-  if (code <= 12 || code > 18) return;
+  if (!EnemyClass(code)) return;
   at = PlayerOnScreen(g);
   g.Put(c, r, CodeEmpty);
   g.Gimme(50, g.CamX + at.x, g.CamY + at.y - CellSize);

@@ -149,7 +149,7 @@ static void SelectItem(MyGame& g, int item) {
 }
 
 void MyGame::Menu_Start() {
-  if (PlayKey(FixedEscape) == 0)
+  if (PlayKey(BtnEscape) == 0)
     KeyLock[LockEscape] = 0;
   else if (KeyLock[LockEscape] == 0)
     GameBreak = 1;

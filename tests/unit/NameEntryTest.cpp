@@ -135,7 +135,7 @@ TEST_F(NameEntry, CopyMovesOnWithTheCharacterAndEraseStepsBack) {
 TEST_F(NameEntry, EnterLeavesWithoutCopying) {
   SetName({20});
   SetVirtual(VkButton1, 1); // Enter is bound to button 1
-  Fixed(FixedEnter, 1);
+  Fixed(BtnEnter, 1);
   Frame();
   EXPECT_EQ(Code(1), 0);
   EXPECT_EQ(ThisGame.SubScreen, ScreenOptions);
@@ -146,8 +146,8 @@ TEST_F(NameEntry, LeavingGoesBackWhereTheScreenCameFrom) {
     int vk, fixed, prompt, screen;
   } cases[] = {{VkButton3, -1, 0, ScreenOptions},
                {VkButton4, -1, 1, ScreenNone},
-               {-1, FixedEscape, 0, ScreenOptions},
-               {-1, FixedEscape, 1, ScreenNone}};
+               {-1, BtnEscape, 0, ScreenOptions},
+               {-1, BtnEscape, 1, ScreenNone}};
   for (const Case& c : cases) {
     ThisGame.SubScreen = ScreenName;
     ThisGame.SaveStep = 0;

@@ -34,8 +34,8 @@ protected:
   }
   static void ReleaseAll() {
     for (int vk = 0; vk < VirtualKeyCount; vk++) SetVirtual(vk, 0);
-    Fixed(FixedEnter, 0);
-    Fixed(FixedEscape, 0);
+    Fixed(BtnEnter, 0);
+    Fixed(BtnEscape, 0);
     Pointer(0, 0, 0);
   }
   // A fresh press of a virtual key or a fixed button, held for two updates.
@@ -52,7 +52,7 @@ TEST_F(OptionsScreen, SlidersJumpStepAndStopAtTheirEnds) {
     int row, setting, start, vk, fixed, want;
   } cases[] = {
       {1, SetSfxVolume, 0, VkButton1, -1, 10},  {1, SetSfxVolume, 7, VkButton1, -1, 0},
-      {2, SetMusicVolume, 4, VkButton2, -1, 0}, {2, SetMusicVolume, 0, -1, FixedEnter, 10},
+      {2, SetMusicVolume, 4, VkButton2, -1, 0}, {2, SetMusicVolume, 0, -1, BtnEnter, 10},
       {6, SetOverscan, 0, VkButton1, -1, 10},   {1, SetSfxVolume, 5, VkLeft, -1, 4},
       {2, SetMusicVolume, 5, VkRight, -1, 6},   {6, SetOverscan, 0, VkLeft, -1, 0},
       {6, SetOverscan, 10, VkRight, -1, 10},
@@ -97,7 +97,7 @@ TEST_F(OptionsScreen, TogglesFlipOncePerPressAndShowTheirValue) {
     EXPECT_EQ(Shows(c.text), c.shownWhenOn) << c.text;
     ReleaseAll();
     Frame();
-    PressTwice(-1, FixedEnter);
+    PressTwice(-1, BtnEnter);
     EXPECT_EQ(ThisGame.Setting[c.setting], 0) << "released and pressed again, it flips back";
   }
   EXPECT_EQ(ThisGame.DebugMode, 0) << "the statistics line follows its toggle";
@@ -161,7 +161,7 @@ TEST_F(OptionsScreen, ButtonsOpenTheirScreensAndTouchNoSetting) {
 
 TEST_F(OptionsScreen, EscapeAndTheBackKeyLeaveButOnlyAfterAFreshPress) {
   ClearLatches();
-  Fixed(FixedEscape, 1);
+  Fixed(BtnEscape, 1);
   Frame();
   EXPECT_EQ(ThisGame.SubScreen, ScreenNone) << "Escape needs no latch";
   EXPECT_EQ(ThisGame.KeyLock[LockEscape], 1) << "so the title does not quit on the same key";

@@ -15,14 +15,14 @@ protected:
   static void Row(std::initializer_list<int> held = {}, bool escape = false) {
     for (int vk = 0; vk < VirtualKeyCount; vk++) ASys.Keyv[vk] = 0;
     for (int vk : held) ASys.Keyv[vk] = 1;
-    ASys.ButtonState[FixedEscape] = escape ? 1 : 0;
+    ASys.ButtonState[BtnEscape] = escape ? 1 : 0;
     ThisGame.NewUpdateList();
     ThisGame.Menu_Start();
   }
   static void List(std::initializer_list<int> held = {}, bool escape = false) {
     for (int vk = 0; vk < VirtualKeyCount; vk++) ASys.Keyv[vk] = 0;
     for (int vk : held) ASys.Keyv[vk] = 1;
-    ASys.ButtonState[FixedEscape] = escape ? 1 : 0;
+    ASys.ButtonState[BtnEscape] = escape ? 1 : 0;
     ThisGame.PointerHeld = ThisGame.mdall();
     ThisGame.NewUpdateList();
     ThisGame.Menu_Default("Easy|Normal|Hard|Random", "a|b|c");
