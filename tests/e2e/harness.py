@@ -76,6 +76,8 @@ class Game:
         with open(conf, "w") as f:
             f.write(self.audio_conf or "[general]\ndrivers=null\n")
         env["ALSOFT_CONF"] = conf
+        # Tests run side by side: two drawing threads each keep them from starving one another.
+        env.setdefault("LP_NUM_THREADS", "2")
         return env
 
     def start(self):
@@ -281,8 +283,8 @@ def pixels(shot, x, y, w, h):
 def keys(game, *names):
     """Taps each key in turn, briefly, as a player typing."""
     for name in names:
-        game.press(name, hold=0.12)
-        time.sleep(0.08)
+        game.press(name, hold=0.1)
+        time.sleep(0.2)  # a menu steps once per press: the game must see the key up between
 
 
 def run(test):
