@@ -6,17 +6,17 @@
 #include <string>
 
 // Every picture the game loads, each made by one function.
-Sheet MakeFont();                    // entplain.png: character 32 + f in frame f
-Sheet MakePlayer();                  // gfx.png: top layer, bottom layer, hurt flash
-Sheet MakeLevelSheet();              // bg.png: blocks, enemy parts, bullet, pick-ups
-Sheet MakeHills();                   // hills.png: scenery silhouettes
-Sheet MakeIcons();                   // icons.png: menu icons and the menu background tile
-Sheet MakeOptionIcons();             // options.png: one icon per option row
-Sheet MakeParticles();               // particles.png: sparkles, debris, juice
-Image MakeLogo();                    // logo.png: the title
-Image MakeEmblem(const Sheet& font); // VARNLogo.png: the framework's emblem
-Image MakeMenuBack();                // menu_back.png
-Image MakeMenuFront();               // menu_front.png
+Sheet MakeFont();                       // entplain.png: character 32 + f in frame f
+Sheet MakePlayer();                     // gfx.png: top layer, bottom layer, hurt flash
+Sheet MakeLevelSheet();                 // bg.png: blocks, enemy parts, bullet, pick-ups
+Sheet MakeHills();                      // hills.png: scenery silhouettes
+Sheet MakeIcons();                      // icons.png: menu icons and the menu background tile
+Sheet MakeOptionIcons();                // options.png: one icon per option row
+Sheet MakeParticles();                  // particles.png: sparkles, debris, juice
+Image MakeLogo();                       // logo.png: the title
+Image MakeEmblem(const Sheet& font);    // VARNLogo.png: the framework's emblem
+Image MakeMenuBack(const Sheet& hills); // menu_back.png
+Image MakeMenuFront();                  // menu_front.png
 
 // Shades white shapes with a light grey lower edge, keeping them tintable.
 void Frosted(Image& img);

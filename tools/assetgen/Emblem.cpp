@@ -23,8 +23,8 @@ Image Badge() {
       img.Line(x, y, x - sx * 14, y, 2.6f, gold);
       img.Line(x, y, x, y - sy * 14, 2.6f, gold);
     }
-  img.Line(cx - 24, cy - 26, cx, cy + 28, 7, {255, 255, 255, 255});
-  img.Line(cx + 24, cy - 26, cx, cy + 28, 7, {255, 255, 255, 255});
+  img.Line(cx - 24, cy - 26, cx, cy + 28, 7, White);
+  img.Line(cx + 24, cy - 26, cx, cy + 28, 7, White);
   img.Outline(Ink);
   img.Outline(Ink);
   return img;

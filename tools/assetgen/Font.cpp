@@ -131,14 +131,13 @@ bool Dotted(const std::vector<std::string>& g, int i, int j) {
 void LinkDots(Image& cell, const std::vector<std::string>& g, int i, int j, int inkWidth) {
   int n = static_cast<int>(g[j].size());
   int x = ColumnX(i, n, inkWidth), y = GlyphTop + j * Dot;
-  Rgba white{255, 255, 255, 255};
-  cell.FillRect(x, y, Dot, Dot, white);
-  if (Dotted(g, i + 1, j)) cell.FillRect(x, y, ColumnX(i + 1, n, inkWidth) - x + Dot, Dot, white);
+  cell.FillRect(x, y, Dot, Dot, White);
+  if (Dotted(g, i + 1, j)) cell.FillRect(x, y, ColumnX(i + 1, n, inkWidth) - x + Dot, Dot, White);
   for (int side : {-1, 1}) {
     bool corner = Dotted(g, i + side, j + 1) && !Dotted(g, i + side, j) && !Dotted(g, i, j + 1);
     if (!corner) continue;
     float nx = ColumnX(i + side, n, inkWidth) + 1.0f, ny = y + Dot + 1.0f;
-    cell.Line(x + 1.0f, y + 1.0f, nx, ny, 1.45f, white);
+    cell.Line(x + 1.0f, y + 1.0f, nx, ny, 1.45f, White);
   }
 }
 

@@ -52,7 +52,7 @@ Image Gear(int teeth, float body, float tooth, float hole) {
 
 Image Credits() {
   Image img(64, 64);
-  img.FillPolygon(StarPolygon(32, 34, 5, 29, 13), {255, 255, 255, 255});
+  img.FillPolygon(StarPolygon(32, 34, 5, 29, 13), White);
   img = Finish(img);
   img.FillEllipse(26.5f, 32, 1.8f, 3, Ink);
   img.FillEllipse(37.5f, 32, 1.8f, 3, Ink);
@@ -81,35 +81,35 @@ Image MenuTile() {
 
 Image BackArrow() {
   Image img(32, 32);
-  img.FillPolygon({3, 16, 15, 4, 15, 11, 28, 11, 28, 21, 15, 21, 15, 28}, {255, 255, 255, 255});
+  img.FillPolygon({3, 16, 15, 4, 15, 11, 28, 11, 28, 21, 15, 21, 15, 28}, White);
   return Finish(img);
 }
 
 Image Speaker() {
   Image img(32, 32);
-  img.FillPolygon({3, 12, 9, 12, 16, 5, 16, 27, 9, 20, 3, 20}, {255, 255, 255, 255});
+  img.FillPolygon({3, 12, 9, 12, 16, 5, 16, 27, 9, 20, 3, 20}, White);
   for (float r : {6.5f, 11.5f})
     for (float a = -0.8f; a <= 0.8f; a += 0.05f)
-      img.FillEllipse(16 + r * std::cos(a), 16 + r * std::sin(a), 1.3f, 1.3f, {255, 255, 255, 255});
+      img.FillEllipse(16 + r * std::cos(a), 16 + r * std::sin(a), 1.3f, 1.3f, White);
   return Finish(img);
 }
 
 Image MusicNote() {
   Image img(32, 32);
-  const Rgba w{255, 255, 255, 255};
-  img.FillEllipse(8.5f, 24, 4.5f, 3.5f, w);
-  img.FillEllipse(22.5f, 21, 4.5f, 3.5f, w);
-  img.FillRect(11, 7, 2, 17, w);
-  img.FillRect(25, 4, 2, 17, w);
-  img.FillPolygon({11, 7, 27, 3, 27, 8, 11, 12}, w);
+  const Rgba wWhite;
+  img.FillEllipse(8.5f, 24, 4.5f, 3.5f, White);
+  img.FillEllipse(22.5f, 21, 4.5f, 3.5f, White);
+  img.FillRect(11, 7, 2, 17, White);
+  img.FillRect(25, 4, 2, 17, White);
+  img.FillPolygon({11, 7, 27, 3, 27, 8, 11, 12}, White);
   return Finish(img);
 }
 
 Image Screen() {
   Image img(32, 32);
-  img.FillRect(3, 4, 26, 18, {255, 255, 255, 255});
-  img.FillRect(14, 22, 4, 4, {255, 255, 255, 255});
-  img.FillRect(8, 26, 16, 2, {255, 255, 255, 255});
+  img.FillRect(3, 4, 26, 18, White);
+  img.FillRect(14, 22, 4, 4, White);
+  img.FillRect(8, 26, 16, 2, White);
   img = Finish(img);
   img.FillRect(6, 7, 20, 12, {120, 150, 200, 255});
   img.FillRect(7, 8, 6, 2, {200, 220, 250, 255});
@@ -119,17 +119,16 @@ Image Screen() {
 Image Stats() {
   Image img(32, 32);
   const int heights[] = {9, 19, 13, 24};
-  for (int k = 0; k < 4; ++k)
-    img.FillRect(3 + k * 7, 28 - heights[k], 5, heights[k], {255, 255, 255, 255});
+  for (int k = 0; k < 4; ++k) img.FillRect(3 + k * 7, 28 - heights[k], 5, heights[k], White);
   return Finish(img);
 }
 
 Image Controller() {
   Image img(32, 32);
-  const Rgba w{255, 255, 255, 255};
-  img.FillEllipse(9, 18, 7, 8, w);
-  img.FillEllipse(23, 18, 7, 8, w);
-  img.FillRect(9, 10, 14, 12, w);
+  const Rgba wWhite;
+  img.FillEllipse(9, 18, 7, 8, White);
+  img.FillEllipse(23, 18, 7, 8, White);
+  img.FillRect(9, 10, 14, 12, White);
   img = Finish(img);
   img.FillRect(6, 15, 7, 2, Ink);
   img.FillRect(8, 13, 2, 6, Ink);
@@ -140,33 +139,33 @@ Image Controller() {
 
 Image InvertStick() {
   Image img(32, 32);
-  const Rgba w{255, 255, 255, 255};
-  img.FillPolygon({10, 3, 17, 11, 12, 11, 12, 28, 8, 28, 8, 11, 3, 11}, w);
-  img.FillPolygon({22, 29, 29, 21, 24, 21, 24, 4, 20, 4, 20, 21, 15, 21}, w);
+  const Rgba wWhite;
+  img.FillPolygon({10, 3, 17, 11, 12, 11, 12, 28, 8, 28, 8, 11, 3, 11}, White);
+  img.FillPolygon({22, 29, 29, 21, 24, 21, 24, 4, 20, 4, 20, 21, 15, 21}, White);
   return Finish(img);
 }
 
 Image WhiteHeart() {
   Image img(32, 32);
-  FillHeart(img, 16, 6.5f, 11, {255, 255, 255, 255});
+  FillHeart(img, 16, 6.5f, 11, White);
   return Finish(img);
 }
 
 Image Person() {
   Image img(32, 32);
-  img.FillEllipse(16, 10, 6, 6, {255, 255, 255, 255});
-  img.FillEllipse(16, 28, 11, 9, {255, 255, 255, 255});
+  img.FillEllipse(16, 10, 6, 6, White);
+  img.FillEllipse(16, 28, 11, 9, White);
   img.FillRect(0, 29, 32, 3, Clear);
   return Finish(img);
 }
 
 Image Snail() {
   Image img(32, 32);
-  const Rgba w{255, 255, 255, 255};
-  img.FillPolygon({2, 27, 4, 21, 8, 21, 8, 24, 29, 24, 30, 27}, w);
-  img.Line(4, 21, 2, 15, 0.7f, w);
-  img.Line(6, 21, 7, 15, 0.7f, w);
-  img.FillEllipse(18, 15, 9, 9, w);
+  const Rgba wWhite;
+  img.FillPolygon({2, 27, 4, 21, 8, 21, 8, 24, 29, 24, 30, 27}, White);
+  img.Line(4, 21, 2, 15, 0.7f, White);
+  img.Line(6, 21, 7, 15, 0.7f, White);
+  img.FillEllipse(18, 15, 9, 9, White);
   img = Finish(img);
   for (float a = 0; a < 9.0f; a += 0.1f)
     img.Set(static_cast<int>(18 + a * 0.75f * std::cos(a)),

@@ -49,6 +49,10 @@ void Image::FillRect(int x, int y, int rw, int rh, Rgba c) {
     for (int i = x; i < x + rw; ++i) Set(i, j, c);
 }
 
+void Image::Gradient(Rgba top, Rgba bottom) {
+  for (int y = 0; y < h; ++y) FillRect(0, y, w, 1, Mix(top, bottom, y / static_cast<float>(h - 1)));
+}
+
 void Image::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
   for (int y = static_cast<int>(cy - ry - 1); y <= cy + ry + 1; ++y)
     for (int x = static_cast<int>(cx - rx - 1); x <= cx + rx + 1; ++x) {
@@ -57,16 +61,22 @@ void Image::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
     }
 }
 
+namespace {
+
 // Light comes from the upper left; the rim darkens so the shape reads as round.
+float Lit(float dx, float dy, float nz) {
+  return 0.15f + 0.85f * std::max(0.0f, -0.45f * dx - 0.55f * dy + 0.7f * nz);
+}
+
+} // namespace
+
 void Image::ShadeEllipse(float cx, float cy, float rx, float ry, const Ramp& ramp) {
   for (int y = static_cast<int>(cy - ry - 1); y <= cy + ry + 1; ++y)
     for (int x = static_cast<int>(cx - rx - 1); x <= cx + rx + 1; ++x) {
       float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
       float d2 = dx * dx + dy * dy;
       if (d2 > 1.0f) continue;
-      float nz = std::sqrt(1.0f - d2);
-      float light = 0.15f + 0.85f * std::max(0.0f, -0.45f * dx - 0.55f * dy + 0.7f * nz);
-      Set(x, y, ramp.At(light));
+      Set(x, y, ramp.At(Lit(dx, dy, std::sqrt(1.0f - d2))));
     }
 }
 
@@ -89,7 +99,7 @@ void Image::ShadeRows(Rgba key, const Ramp& ramp) {
       if (!isKey(x, y)) continue;
       float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
       float nz = std::sqrt(std::max(0.0f, 1.0f - dx * dx - dy * dy * 0.5f));
-      Set(x, y, ramp.At(0.15f + 0.85f * std::max(0.0f, -0.45f * dx - 0.55f * dy + 0.7f * nz)));
+      Set(x, y, ramp.At(Lit(dx, dy, nz)));
     }
   }
 }

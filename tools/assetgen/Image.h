@@ -11,6 +11,7 @@ struct Rgba {
 
 inline constexpr float Pi = 3.14159265f;
 inline constexpr Rgba Clear{0, 0, 0, 0};
+inline constexpr Rgba White{255, 255, 255, 255};
 inline constexpr Rgba Ink{34, 22, 46, 255}; // the shared dark outline colour
 
 Rgba Mix(Rgba a, Rgba b, float t);
@@ -34,6 +35,8 @@ public:
   bool Opaque(int x, int y) const { return Inside(x, y) && Get(x, y).a > 0; }
 
   void FillRect(int x, int y, int rw, int rh, Rgba c);
+  // Fills the whole canvas row by row from top to bottom colour.
+  void Gradient(Rgba top, Rgba bottom);
   void FillEllipse(float cx, float cy, float rx, float ry, Rgba c);
   void ShadeEllipse(float cx, float cy, float rx, float ry, const Ramp& ramp);
   // Re-colours the pixels of colour key as one lit rounded body, shaded row by row.

@@ -4,8 +4,6 @@
 
 namespace {
 
-const Rgba White{255, 255, 255, 255};
-
 // ---- Blocks: one layer cake, iced on top with a jam seam; only the middle of a tile varies, so
 // any two tiles sit side by side without a seam.
 

@@ -97,7 +97,7 @@ Image LetterMask(const Layout& layout, float left, float top, float scale) {
       float px = (x + 0.5f - left) / scale, py = (y + 0.5f - top) / scale;
       for (const Stroke& s : layout.strokes)
         if (Distance(s, px, py) <= Pen) {
-          mask.Set(x, y, {255, 255, 255, 255});
+          mask.Set(x, y, White);
           break;
         }
     }

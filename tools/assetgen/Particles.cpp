@@ -4,9 +4,6 @@
 
 namespace {
 
-// Particles are tinted by hue and spun freely: white shapes, light grey shade, no outline.
-const Rgba White{255, 255, 255, 255};
-
 std::vector<float> Lumpy(Dice& dice, float radius, int corners) {
   std::vector<float> xy;
   for (int k = 0; k < corners; ++k) {
@@ -87,6 +84,7 @@ Image Peel(Dice& dice, int k) {
 
 } // namespace
 
+// Particles are tinted by hue and spun freely: white shapes, light grey shade, no outline.
 Sheet MakeParticles() {
   Sheet sheet = Sheet::Packed(32, 60);
   Dice dice(55);

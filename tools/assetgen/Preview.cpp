@@ -4,11 +4,6 @@
 
 namespace {
 
-void Gradient(Image& img, Rgba top, Rgba bottom) {
-  for (int y = 0; y < img.Height(); ++y)
-    img.FillRect(0, y, img.Width(), 1, Mix(top, bottom, y / static_cast<float>(img.Height() - 1)));
-}
-
 Image Tinted(Image img, Rgba tint) {
   for (int y = 0; y < img.Height(); ++y)
     for (int x = 0; x < img.Width(); ++x) {
@@ -57,7 +52,7 @@ void Sky(Image& out, int levelMod) {
                             {{0, 0, 40, 255}, {0, 0, 200, 255}},
                             {{0, 40, 120, 255}, {0, 80, 200, 255}},
                             {{40, 20, 0, 255}, {120, 80, 0, 255}}};
-  Gradient(out, skies[levelMod][0], skies[levelMod][1]);
+  out.Gradient(skies[levelMod][0], skies[levelMod][1]);
 }
 
 Image Play(const Sheet& font, const Sheet& player, const Sheet& level, const Sheet& hills,
@@ -103,7 +98,7 @@ Image GameScene(const Sheet& font, const Sheet& player, const Sheet& level, cons
 
 Image TitleScene(const Sheet& font, const Image& logo, const Sheet& particles, const Sheet& icons) {
   Image out(1210, 600);
-  Gradient(out, {0, 0, 40, 255}, {10, 20, 90, 255});
+  out.Gradient({0, 0, 40, 255}, {10, 20, 90, 255});
   Stars(out, particles, 90, 3);
   Sprite(out, logo.Resized(768, 768), 400, 0.75f * 256 + 16, 768, 768);
   Sprite(out, logo.Resized(384, 384), 1000, 0.375f * 256 + 16, 384, 384);
@@ -145,7 +140,7 @@ Image OptionsScene(const Sheet& font, const Sheet& icons, const Sheet& options) 
 
 Image LoadingScene(const Image& emblem) {
   Image out(500, 460);
-  Gradient(out, {40, 0, 80, 255}, {80, 0, 40, 255});
+  out.Gradient({40, 0, 80, 255}, {80, 0, 40, 255});
   Sprite(out, emblem.Resized(400, 400), 250, 230, 400, 400);
   return out;
 }

@@ -126,11 +126,9 @@ Sheet MakeHills() {
 }
 
 // The menu backdrop: a soft dusk sky over the hills, with the background tile's pattern.
-Image MakeMenuBack() {
+Image MakeMenuBack(const Sheet& hills) {
   Image img(512, 512);
-  for (int y = 0; y < 512; ++y)
-    img.FillRect(0, y, 512, 1, Mix({70, 40, 130, 255}, {250, 150, 120, 255}, y / 511.0f));
-  Sheet hills = MakeHills();
+  img.Gradient({70, 40, 130, 255}, {250, 150, 120, 255});
   for (int k = 0; k < 4; ++k) {
     Image piece = hills.Cell(k * 2).Resized(256, 128);
     img.Paste(piece, k * 128 - 64, 384);

@@ -1,7 +1,5 @@
 #include "Art.h"
 
-#include <cmath>
-
 namespace Palette {
 Ramp Sky() {
   return {{{40, 62, 130, 255},
@@ -27,7 +25,6 @@ Ramp Frost() { return {{{176, 182, 204, 255}, {214, 220, 236, 255}, {255, 255, 2
 
 namespace {
 
-const Rgba White{255, 255, 255, 255};
 const Rgba Blush{255, 130, 160, 255};
 
 Ramp HurtRamp() {

@@ -13,7 +13,7 @@ namespace {
 struct Pictures {
   Sheet font = MakeFont(), player = MakePlayer(), level = MakeLevelSheet(), hills = MakeHills();
   Sheet icons = MakeIcons(), options = MakeOptionIcons(), particles = MakeParticles();
-  Image logo = MakeLogo(), emblem = MakeEmblem(font), back = MakeMenuBack(),
+  Image logo = MakeLogo(), emblem = MakeEmblem(font), back = MakeMenuBack(hills),
         front = MakeMenuFront();
 };
 
