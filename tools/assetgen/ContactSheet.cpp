@@ -1,8 +1,5 @@
 #include "ContactSheet.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // 3 by 5 digits for frame numbers, one row of bits per string.

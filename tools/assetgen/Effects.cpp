@@ -1,7 +1,6 @@
 #include "Audio.h"
 #include "Synth.h"
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 

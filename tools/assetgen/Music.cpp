@@ -71,7 +71,6 @@ const char* MelodyBar(int bar) {
   int section = bar / 8, k = bar % 8;
   if (section == 1) return Answer[k];
   if (section == 2) return Bridge[k];
-  if (section == 3 && k == 7) return "C6:4 r:2 G5:1 A5:1";
   return Verse[k];
 }
 

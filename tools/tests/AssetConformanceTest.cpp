@@ -1,5 +1,4 @@
 // Checks the generated data directory against what the game loads and draws.
-#define STB_VORBIS_HEADER_ONLY
 #include <vorbis/vorbisfile.h>
 
 #include "VARNCore/FontWidths.h"
