@@ -1,5 +1,6 @@
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pwd.h>
 #include <unistd.h>
@@ -23,9 +24,10 @@ char* VARNSys::fstrSys(const char* format, ...) {
   return TempstrSys;
 }
 
+// The account the game runs as, not the terminal's login: the two differ under su.
 std::string VARNSys::SystemUsername() {
-  char name[257] = {0};
-  if (getlogin_r(name, sizeof(name)) == 0) return name;
   struct passwd* pw = getpwuid(geteuid());
-  return pw && pw->pw_name ? pw->pw_name : "";
+  if (pw && pw->pw_name) return pw->pw_name;
+  const char* user = getenv("USER");
+  return user ? user : "";
 }

@@ -17,7 +17,6 @@ float MusicVolB = 0;
 struct StreamFormat {
   int Format;
   int Rate;
-  int Channels;
 };
 
 static int MusicBufferTick = 0;
@@ -156,7 +155,7 @@ static bool FindWavData(FILE* f) {
   WalkWavData(f, [&](int size) {
     WavDataStart = ftell(f);
     WavDataEnd = WavDataStart + size;
-    MusicBufferStats = {WavALFormat(format), format.Rate, format.Channels};
+    MusicBufferStats = {WavALFormat(format), format.Rate};
     found = true;
     return false;
   });
@@ -209,7 +208,7 @@ void VARNSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
     CloseMusicFile();
     return;
   }
-  MusicBufferStats = {format, static_cast<int>(info->rate), channels};
+  MusicBufferStats = {format, static_cast<int>(info->rate)};
   StartStream(MusicOgg, "Error Opening OGG stream :(\n");
 }
 

@@ -56,7 +56,7 @@ public:
   // --- log and system utilities ---
   void Debuglog(const char* text);
   char* fstrSys(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  std::string SystemUsername();
+  std::string SystemUsername(); // the account's name, else $USER, else ""
 
   // --- files ---
   int WriteFile_Sys(const std::string& path);
