@@ -12,7 +12,7 @@ void MyGame::EndGame(int kind) {
 // With no name set, the first ending opens the name entry once the banner has gone.
 static void BannerGone(MyGame& g) {
   g.EndTimer = 0;
-  if (g.ShowName() != "Enter Your Name") {
+  if (g.HasName()) {
     g.NamePrompt = 0;
     g.NamePromptDone = 1;
   }

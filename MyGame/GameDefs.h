@@ -18,7 +18,6 @@ constexpr int ScoreEntries = 22000;
 constexpr int BoardStride = 20; // score-table entries per board
 constexpr int OnlineNameChars = 16;
 constexpr int CreditFillable = 1024;
-constexpr int LoadSteps = 81;
 
 // --- persistent settings: 0-99 in Settings.sav, 100-199 in the save file ---
 enum SettingSlot {
@@ -160,8 +159,7 @@ enum StarField { StarFrame = 0, StarX = 1, StarY = 2, StarSpeed = 3 };
 // --- settings file, save file and online exchange ---
 constexpr int FileSettings = 100; // Setting[0..99] live in Settings.sav, the rest in the save file
 constexpr int BindingSlots = 64;  // binding slots written per virtual key
-constexpr int NameCodeBits = 0x3F3F; // the two six-bit name codes a name setting holds
-constexpr int ScoreBlock = 37;       // a block sum follows every score index p with p % 37 == 1
+constexpr int ScoreBlock = 37;    // a block sum follows every score index p with p % 37 == 1
 constexpr int ScoreBlockEnd = 1;
 constexpr int SaveChunk = 1100; // score values per save step
 enum SaveStepId {

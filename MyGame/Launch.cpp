@@ -114,6 +114,3 @@ void MyGame::KeepAlive() {
     Rest(IdleStep);
   }
 }
-
-// One pass of the main loop, for a host that drives the loop itself.
-void Heartbeat() { ThisGame.KeepAlive(); }

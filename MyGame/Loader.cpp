@@ -121,7 +121,6 @@ void MyGame::LoadingScreen() {
   CLS(40, 0, 80);
   CLSGradient(40, 0, 80, 1, 80, 0, 40, 1);
   ResetDraw();
-  ResetDraw();
   if (L > 5) {
     for (int q = 0; q < 25; q++) {
       for (int c = 0; c < 25; c++) {

@@ -128,6 +128,7 @@ public:
                       const std::string& text1);
 
   // --- name entry ---
+  bool HasName(); // any of the twelve cells holds a code
   std::string ShowName();
   void EnterYourName();
 
@@ -166,5 +167,3 @@ bool FocusedDue(int now, int& next);
 bool IdleDue(int now, int& next);
 // Milliseconds until the earlier focused step is due; 0 while either is due.
 int FocusedWait(int now, int nextUpdate, int nextRender);
-
-void Heartbeat();

@@ -23,14 +23,17 @@ static void SetCellCode(MyGame& g, int cell, int code) {
   g.Setting[SetNameFirst + cell / 2] = (codes[1] << OddShift) + codes[0];
 }
 
+bool MyGame::HasName() {
+  for (int i = 0; i < NameCells; i++)
+    if (NameCode(*this, i) > 0) return true;
+  return false;
+}
+
 std::string MyGame::ShowName() {
+  if (!HasName()) return "Enter Your Name";
   std::string name;
-  bool any = false;
-  for (int i = 0; i < NameCells; i++) {
-    name += Char64b(NameCode(*this, i));
-    if (NameCode(*this, i) > 0) any = true;
-  }
-  return any ? name : "Enter Your Name";
+  for (int i = 0; i < NameCells; i++) name += Char64b(NameCode(*this, i));
+  return name;
 }
 
 static std::string CodeText(MyGame& g, int code) {

@@ -15,13 +15,6 @@ namespace {
 const char Separator = '{';
 const char BlockTag[] = "OnlineScores";
 
-// Whether any of the twelve name codes is set: without a name nothing is sent.
-bool NameEntered(const MyGame& g) {
-  for (int i = SetNameFirst; i <= SetNameLast; i++)
-    if (g.Setting[i] & NameCodeBits) return true;
-  return false;
-}
-
 // Boards that fit in the tables, whatever BoardCount says.
 int Boards(const MyGame& g) { return std::clamp(g.BoardCount, 0, ScoreEntries / BoardStride - 1); }
 
@@ -55,7 +48,7 @@ void ReadBoard(MyGame& g, const std::string& reply, int j) {
 
 void MyGame::SendScores(int kind) {
   OnlineValid = 0;
-  if (!NameEntered(*this)) return;
+  if (!HasName()) return; // without a name nothing is sent
   std::string payload = ScrambleTxt(Payload(*this, kind));
   Print("Sending Highscores");
   SetHttpPort(ScorePort);

@@ -58,11 +58,11 @@ void MyGame::DoParticles() {
     SetRot(p[PartRot]);
     float sx = p[PartX] - CamX, sy = p[PartY] - CamY;
     if (p[PartKind] < 90) DrawImg(ImgParticles, sx, sy, static_cast<int>(p[PartFrame]));
-    if (p[PartKind] == 99) {
+    if (p[PartKind] == ParticleKindNumber) {
       p[PartVY] -= 0.05f;
       Text(sx, sy, fstr("%i", static_cast<int>(p[PartFrame])), 1);
     }
-    p[PartAlpha] -= p[PartKind] == 99 ? 0.05f : 0.02f;
+    p[PartAlpha] -= p[PartKind] == ParticleKindNumber ? 0.05f : 0.02f;
     if (p[PartAlpha] < 0) p[PartKind] = 0;
   }
 }

@@ -40,5 +40,16 @@ protected:
 
   // Holds or releases a virtual key through its value table, as a poll would leave it.
   static void SetVirtual(int vk, float v) { ASys.Keyv[vk] = v; }
+  // Holds exactly these virtual keys, every other one released.
+  static void HoldOnly(std::initializer_list<int> held) {
+    for (int vk = 0; vk < VirtualKeyCount; vk++) SetVirtual(vk, 0);
+    for (int vk : held) SetVirtual(vk, 1);
+  }
+  static void Pointer(float x, float y, int down) {
+    ASys.Touch[PtrX] = x;
+    ASys.Touch[PtrY] = y;
+    ASys.Touch[PtrDown] = static_cast<float>(down);
+  }
+  static void Fixed(int button, int down) { ASys.ButtonState[button] = down; }
   static const double* Record(int k) { return &ASys.DrawList[k * DrawRecordSize]; }
 };

@@ -33,7 +33,7 @@ protected:
     ThisGame.Options();
   }
   static void ReleaseAll() {
-    for (int vk = 0; vk < VirtualKeyCount; vk++) SetVirtual(vk, 0);
+    HoldOnly({});
     Fixed(BtnEnter, 0);
     Fixed(BtnEscape, 0);
     Pointer(0, 0, 0);

@@ -13,8 +13,7 @@ protected:
     ThisGame.PauseSel = 1;
   }
   static void Step(std::initializer_list<int> held = {}) {
-    for (int vk = 0; vk < VirtualKeyCount; vk++) ASys.Keyv[vk] = 0;
-    for (int vk : held) ASys.Keyv[vk] = 1;
+    HoldOnly(held);
     ThisGame.NewUpdateList();
     ThisGame.PauseMenu();
   }

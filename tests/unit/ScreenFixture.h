@@ -1,5 +1,5 @@
 // A game fixture for the menu screens: a stand-in font so that text leaves
-// glyph commands to read back, and the pointer and fixed buttons at hand.
+// glyph commands to read back.
 #pragma once
 
 #include <string>
@@ -31,12 +31,6 @@ protected:
   }
   static bool Shows(const std::string& text) { return Glyphs().find(text) != std::string::npos; }
 
-  static void Pointer(float x, float y, int down) {
-    ASys.Touch[PtrX] = x;
-    ASys.Touch[PtrY] = y;
-    ASys.Touch[PtrDown] = static_cast<float>(down);
-  }
-  static void Fixed(int button, int down) { ASys.ButtonState[button] = down; }
   static void ClearLatches() {
     for (int i = 0; i < LatchSlots; i++) ThisGame.KeyLock[i] = ThisGame.TouchLock[i] = 0;
   }

@@ -13,24 +13,17 @@ protected:
   }
   // One update of the row with these virtual keys held (everything else released).
   static void Row(std::initializer_list<int> held = {}, bool escape = false) {
-    for (int vk = 0; vk < VirtualKeyCount; vk++) ASys.Keyv[vk] = 0;
-    for (int vk : held) ASys.Keyv[vk] = 1;
-    ASys.ButtonState[BtnEscape] = escape ? 1 : 0;
+    HoldOnly(held);
+    Fixed(BtnEscape, escape);
     ThisGame.NewUpdateList();
     ThisGame.Menu_Start();
   }
   static void List(std::initializer_list<int> held = {}, bool escape = false) {
-    for (int vk = 0; vk < VirtualKeyCount; vk++) ASys.Keyv[vk] = 0;
-    for (int vk : held) ASys.Keyv[vk] = 1;
-    ASys.ButtonState[BtnEscape] = escape ? 1 : 0;
+    HoldOnly(held);
+    Fixed(BtnEscape, escape);
     ThisGame.PointerHeld = ThisGame.mdall();
     ThisGame.NewUpdateList();
     ThisGame.Menu_Default("Easy|Normal|Hard|Random", "a|b|c");
-  }
-  static void Pointer(float x, float y, bool down) {
-    ASys.Touch[PtrX] = x;
-    ASys.Touch[PtrY] = y;
-    ASys.Touch[PtrDown] = down ? 1 : 0;
   }
 };
 
