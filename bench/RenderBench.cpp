@@ -2,8 +2,6 @@
 // against the same triangles drawn by a bare immediate-mode loop. Run under a
 // display (xvfb-run -a ./render_bench).
 #include <GL/gl.h>
-#include <GLFW/glfw3.h>
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -120,9 +118,6 @@ static void Scatter(int slot, int count, int frames, int seed) {
 // title's size, menu text and icons, the logo's shine, the footer and a highlight
 // bar (nine batches).
 static void TitleFrame() {
-  Core.SetRot(0);
-  Core.SetCol(255, 255, 255);
-  Core.SetSize(1);
   Sprite(Backdrop, 400, 300, 0);
   Scatter(Particles, 50, 8, 0);
   Core.SetSize(0.75f);
@@ -142,9 +137,6 @@ static void TitleFrame() {
 // A busy moment of play: hills, the level's blocks, the player, enemies, particles,
 // six score pop-ups each with its sparkle, then the overlay (twenty batches).
 static void GameFrame() {
-  Core.SetRot(0);
-  Core.SetCol(255, 255, 255);
-  Core.SetSize(1);
   Scatter(Hills, 12, 9, 0);
   Scatter(Bg, 300, 6, 1);
   Sprite(Gfx, 400, 300, 0);
@@ -174,6 +166,7 @@ static int ListLength(const std::function<void()>& fill) {
 }
 
 // One frame through the command list: fill (the core's calls and the hand-over) and render.
+// Every fill starts from the plain drawing state: size 1, white, upright.
 static void ListFrame(const std::function<void()>& fill, double& fillMs, double& renderMs) {
   auto t0 = Clock::now();
   Core.ResetDraw();

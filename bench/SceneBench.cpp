@@ -23,9 +23,10 @@ struct Sheet {
 };
 
 static void LoadAssets() {
-  static const Sheet Sheets[] = {{0, "gfx", 32},     {1, "bg", 32},       {5, "hills", 64},
-                                 {50, "icons", 64},  {52, "options", 32}, {55, "particles", 32},
-                                 {54, "logo", 1024}, {60, "VARNLogo", 32}};
+  static const Sheet Sheets[] = {{ImgPlayer, "gfx", 32},          {ImgLevel, "bg", 32},
+                                 {ImgScenery, "hills", 64},       {ImgIcons, "icons", 64},
+                                 {ImgOptionIcons, "options", 32}, {ImgParticles, "particles", 32},
+                                 {ImgLogo, "logo", 1024},         {ImgEmblem, "VARNLogo", 32}};
   ThisGame.LoadFont(ImgFont, "entplain");
   for (const Sheet& s : Sheets) ThisGame.LoadImgFull(s.slot, s.name, s.side);
   for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})

@@ -22,7 +22,7 @@ cpu_share() {
     'BEGIN { printf "%.1f%% of a core, %.1f%% in the game thread", 100 * a / hz / s, 100 * m / hz / s }'
 }
 
-for _ in $(seq 200); do grep -q "Loading Done" "$home/out.txt" && break; sleep 0.1; done
+game_loaded "$home/out.txt"
 sleep 0.5
 echo "title: $(cpu_share)"
 tap z # Start

@@ -2,7 +2,7 @@
 # saves beside its executable) with links to the executable and its data, and
 # the game started there with its window focused. Cleans up on exit.
 # Before sourcing: exe (the brimble to run); after: home, DISPLAY, game_start,
-# game_stop, tap, hold.
+# game_loaded, game_stop, tap, hold.
 
 home="$(mktemp -d /tmp/brimble-bench-XXXXXX)"
 game=""
@@ -10,7 +10,6 @@ xvfb=""
 bench_cleanup() {
   game_stop
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  true
   rm -rf "$home"
 }
 trap bench_cleanup EXIT
@@ -34,6 +33,11 @@ game_start() {
     sleep 0.05
   done
   xdotool search --sync --onlyvisible --name '^Brimble$' windowfocus --sync >/dev/null
+}
+
+# Waits up to 20 s for the title to be ready, as the given log reports.
+game_loaded() {
+  for _ in $(seq 200); do grep -q "Loading Done" "$1" && break; sleep 0.1; done
 }
 
 # Quits with F4 (the game finishes a save in progress); kills it if it hangs.

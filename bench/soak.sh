@@ -19,13 +19,13 @@ source bench/game_env.sh
 
 # A first start makes the save files, so the measured run reads them quietly.
 game_start "$home/warmup.txt"
-for _ in $(seq 200); do grep -q "Loading Done" "$home/warmup.txt" && break; sleep 0.05; done
+game_loaded "$home/warmup.txt"
 sleep 1.5
 game_stop
 
 log="$home/out.txt"
 game_start "$log"
-for _ in $(seq 200); do grep -q "Loading Done" "$log" && break; sleep 0.05; done
+game_loaded "$log"
 sleep 1.5
 wid=$(xdotool search --onlyvisible --name '^Brimble$' | tail -n1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -11,7 +11,7 @@ source bench/game_env.sh
 times=()
 for run in 1 2 3 4 5; do
   game_start "$home/out.txt"
-  for _ in $(seq 200); do grep -q "Loading Done" "$home/out.txt" && break; sleep 0.05; done
+  game_loaded "$home/out.txt"
   ms=$(grep -o 'Loading Done : [0-9]*' "$home/out.txt" | grep -o '[0-9]*$')
   [ -n "$ms" ] || { echo "run $run: no \"Loading Done\" line"; cat "$home/out.txt"; exit 1; }
   echo "start $run: $ms ms"

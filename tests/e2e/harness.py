@@ -22,6 +22,17 @@ def check(condition, message):
         raise Failure(message)
 
 
+def wait_until(probe, timeout=10, every=0.1):
+    """Asks probe again and again until it answers something true or the time is up;
+    returns its last answer for the caller to check."""
+    deadline = time.time() + timeout
+    while True:
+        found = probe()
+        if found or time.time() >= deadline:
+            return found
+        time.sleep(every)
+
+
 class Display:
     """An Xvfb server on a free display number, for one test."""
 
@@ -151,13 +162,10 @@ class Game:
 
     def window(self, timeout=10):
         """The id of the game's window once it is mapped at its final size."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            ids = self.xdotool("search", "--onlyvisible", "--name", "^Brimble$").split()
-            if ids:
-                return ids[-1]
-            time.sleep(0.1)
-        raise Failure("no Brimble window appeared")
+        ids = wait_until(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Brimble$").split(),
+                         timeout)
+        check(ids, "no Brimble window appeared")
+        return ids[-1]
 
     def geometry(self, wid):
         out = self.xdotool("getwindowgeometry", "--shell", wid)

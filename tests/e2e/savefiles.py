@@ -3,9 +3,8 @@ tests that prepare, read back or verify both files from Python."""
 import math
 import os
 import struct
-import time
 
-from harness import Failure, check
+from harness import check, wait_until
 
 SETTINGS = "Settings.sav"
 SAVE = "Save_570_Brimble.sav"
@@ -123,21 +122,15 @@ class Home:
 
     def wait_written(self, before, timeout=15):
         """Waits until both files have been replaced whole since before and no save is open."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+        def replaced():
             now = self.inodes()
-            if len(now) == 2 and all(now[n] != before.get(n) for n in now) and not self.saving():
-                check(os.path.getsize(self.path(SETTINGS)) == SETTINGS_BYTES, "settings file size")
-                check(os.path.getsize(self.path(SAVE)) == SAVE_BYTES, "save file size")
-                return
-            time.sleep(0.05)
-        raise Failure(f"files not written: {os.listdir(self.game.home)}\n{self.game.stdout()}")
+            return len(now) == 2 and all(now[n] != before.get(n) for n in now) and not self.saving()
+        check(wait_until(replaced, timeout, 0.05),
+              f"files not written: {os.listdir(self.game.home)}\n{self.game.stdout()}")
+        check(os.path.getsize(self.path(SETTINGS)) == SETTINGS_BYTES, "settings file size")
+        check(os.path.getsize(self.path(SAVE)) == SAVE_BYTES, "save file size")
 
     def wait_saving(self, timeout=10):
         """Waits until a file of the save in progress is being written."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if self.saving():
-                return
-            time.sleep(0.005)
-        raise Failure(f"no save seen in progress: {os.listdir(self.game.home)}\n{self.game.stdout()}")
+        check(wait_until(self.saving, timeout, 0.005),
+              f"no save seen in progress: {os.listdir(self.game.home)}\n{self.game.stdout()}")

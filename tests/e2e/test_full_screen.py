@@ -1,18 +1,15 @@
 """F11 re-creates the window full screen at the monitor's mode, and again back
 to a centred 800x600 window; the game goes on and quits cleanly."""
-import time
-
-from harness import Failure, Game, check, run, SCREEN_W, SCREEN_H
+from harness import Game, check, run, wait_until, SCREEN_W, SCREEN_H
 
 
 def wait_geometry(game, size, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    def sized():
         geo = game.geometry(game.window())
-        if (geo["WIDTH"], geo["HEIGHT"]) == size:
-            return geo
-        time.sleep(0.1)
-    raise Failure(f"window never became {size}")
+        return geo if (geo["WIDTH"], geo["HEIGHT"]) == size else None
+    geo = wait_until(sized, timeout)
+    check(geo, f"window never became {size}")
+    return geo
 
 
 def test(exe):

@@ -5,28 +5,16 @@ next level or into a fall; on a loaded machine, where the game's clock runs
 slow, it may still be on its way, and is then quit from the pause screen as at
 the next level. Every way the banner ends the game, the name entry is offered
 and the score is filed on the Easy board."""
-import os
-import struct
 import time
 
-from harness import Game, check, run, colour_at, keys, pixels
-
-SAVE = "Save_570_Brimble.sav"
-
-
-
-
-
-
+from harness import Game, check, run, colour_at, keys, pixels, wait_until
+from savefiles import SAVE, Home, save_values
 
 
 def easy_board(game):
     """Games started, and the best and latest score of the Easy board, from the save file."""
-    with open(os.path.join(game.home, SAVE), "rb") as f:
-        data = f.read()
-    games = struct.unpack_from("<i", data, 0)[0]
-    best, latest = (struct.unpack_from("<i", data, 416 + 4 * (p - 2))[0] for p in (20, 25))
-    return games, best, latest
+    settings, scores = save_values(Home(game).read(SAVE))
+    return settings[0], scores[20], scores[25]
 
 
 def bind_right_to_h(game):
@@ -105,12 +93,8 @@ def name_entry_showing(shot, x, y):
 
 
 def wait_for_name_entry(game, x, y):
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if name_entry_showing(game.capture("name.png"), x, y):
-            return
-        time.sleep(0.3)
-    check(False, "the first game's end does not offer the name entry")
+    check(wait_until(lambda: name_entry_showing(game.capture("name.png"), x, y), 10, 0.3),
+          "the first game's end does not offer the name entry")
 
 
 def test(exe):

@@ -6,17 +6,13 @@ import glob
 import os
 import time
 
-from harness import Game, check, run, keys, pixels
+from harness import Game, check, run, keys, pixels, wait_until
 
 PRESETS = [1.3333, 1.77777, 0.75, 1.775, 0.5633, 2.16, 0.4618]
 
 
-
-
 def count(shot, box, test):
     return sum(1 for p in pixels(shot, *box) if test(*p))
-
-
 
 
 class Player:
@@ -35,13 +31,12 @@ class Player:
         return count(shot, self.box(250, 60, 300, 80), lambda r, g, b: r > b + 80 and g > b) > 500
 
     def wait(self, what, test, timeout=12):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+        def seen():
             shot = self.shot("wait.png")
-            if test(shot):
-                return shot
-            time.sleep(0.3)
-        check(False, f"never saw {what}")
+            return shot if test(shot) else None
+        shot = wait_until(seen, timeout, 0.3)
+        check(shot, f"never saw {what}")
+        return shot
 
     def in_intro(self, shot):
         dark = count(shot, self.box(50, 100, 700, 100), lambda r, g, b: r + g + b < 30)

@@ -6,28 +6,22 @@ import os
 import struct
 import time
 
-from harness import Game, check, run, colour_at, keys
-
-
+from harness import Game, check, run, colour_at, keys, wait_until
+from savefiles import SETTINGS, SETTINGS_INTS
 
 
 def settings(game):
-    with open(os.path.join(game.home, "Settings.sav"), "rb") as f:
-        return struct.unpack("<1124i", f.read())
-
-
+    with open(os.path.join(game.home, SETTINGS), "rb") as f:
+        return struct.unpack(f"<{SETTINGS_INTS}i", f.read())
 
 
 def wait_settings(game, test, what):
-    deadline = time.time() + 10
-    while time.time() < deadline:
+    def shows():
         try:
-            if test(settings(game)):
-                return
+            return test(settings(game))
         except (OSError, struct.error):
-            pass
-        time.sleep(0.2)
-    check(False, f"Settings.sav never showed {what}")
+            return False
+    check(wait_until(shows, 10, 0.2), f"Settings.sav never showed {what}")
 
 
 def test(exe):

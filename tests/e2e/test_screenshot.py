@@ -4,20 +4,15 @@ import glob
 import os
 import re
 import subprocess
-import time
 
-from harness import Game, check, run
+from harness import Game, check, run, wait_until
 
 
 def test(exe):
     with Game(exe) as game:
         game.start_focused()
         game.press("F10", hold=0.3)
-        deadline = time.time() + 10
-        shots = []
-        while time.time() < deadline and not shots:
-            shots = glob.glob(os.path.join(game.home, "Screenshot_570_*.png"))
-            time.sleep(0.1)
+        shots = wait_until(lambda: glob.glob(os.path.join(game.home, "Screenshot_570_*.png")))
         check(shots, f"no screenshot in {os.listdir(game.home)}\n{game.stdout()}")
         name = os.path.basename(shots[0])
         check(re.fullmatch(r"Screenshot_570_[0-9A-Za-z_\-]+\.png", name), name)

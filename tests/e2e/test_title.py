@@ -12,8 +12,6 @@ def window_region(game, wid):
     return geo["X"], geo["Y"]
 
 
-
-
 def test(exe):
     with Game(exe) as game:
         wid = game.start_focused()
