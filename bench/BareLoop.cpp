@@ -3,7 +3,9 @@
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <lodepng.h>
+#include <thread>
 
 #include "BareLoop.h"
 #include "Backend.h"
@@ -31,20 +33,32 @@ void MakeSheet(int slot, const std::string& path, unsigned char tint) {
   ASys.GetPNG(slot, path.c_str(), 32);
 }
 
-// The same rotated, tinted sprites drawn straight into OpenGL, no command list,
-// issuing the same vertex stream (texture coordinate, colour, position).
-double BareFrame(int slot, int count) {
-  auto t0 = Clock::now();
-  int side = iSize[slot];
-  float half = 400 * ASys.iSizeScaled[slot]; // a whole cell at size 1, as the list draws it
+// The renderer's frame state: cleared, blended, textured, the virtual screen's scale.
+static void BeginBareFrame(float r, float g, float b) {
   glViewport(0, 0, ASys.CanvasWidth, ASys.CanvasHeight);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(r, g, b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_BLEND);
   glEnable(GL_TEXTURE_2D);
   glPushMatrix();
   glScalef(2.0f / 800, -2.0f * ASys.CanvasAspect / 800, 1);
+}
+
+static void ShowBareFrame() {
+  glPopMatrix();
+  glfwSwapInterval(1);
+  glfwSwapBuffers(window);
+  glfwPollEvents();
+}
+
+// The same rotated, tinted sprites drawn straight into OpenGL, no command list,
+// issuing the same vertex stream (texture coordinate, colour, position).
+double BareFrame(int slot, int count) {
+  auto t0 = Clock::now();
+  int side = iSize[slot];
+  float half = 400 * ASys.iSizeScaled[slot]; // a whole cell at size 1, as the list draws it
+  BeginBareFrame(0, 0, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, Image[slot].data());
@@ -66,10 +80,66 @@ double BareFrame(int slot, int count) {
     }
   }
   glEnd();
-  glPopMatrix();
-  glfwSwapInterval(1);
-  glfwSwapBuffers(window);
+  ShowBareFrame();
   glFinish();
-  glfwPollEvents();
   return Ms(Clock::now() - t0);
+}
+
+static GLuint ResidentTexture(int side, const unsigned char* pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+
+static void TexturedQuad(float x0, float y0, float x1, float y1, float s1, float t1,
+                         const GLubyte top[4], const GLubyte bottom[4]) {
+  const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+  const float ss[4] = {0, s1, s1, 0}, ts[4] = {0, 0, t1, t1};
+  for (int k : {0, 1, 2, 0, 2, 3}) {
+    glTexCoord2f(ss[k], ts[k]);
+    glColor4ubv(k < 2 ? top : bottom);
+    glVertex2f(xs[k], ys[k]);
+  }
+}
+
+void BareTitleLayers(int slot, float w, float h) {
+  static GLuint white = ResidentTexture(8, WhiteBlock.data());
+  static GLuint picture = ResidentTexture(iSize[slot], Image[slot].data());
+  const GLubyte dark[4] = {0, 0, 40, 255}, blue[4] = {0, 0, 200, 255},
+                plain[4] = {255, 255, 255, 255};
+  BeginBareFrame(0, 0.47f, 0.7f);
+  if (w > 0) {
+    glBindTexture(GL_TEXTURE_2D, white);
+    glBegin(GL_TRIANGLES);
+    TexturedQuad(-408, -308, 408, 308, 1, 1, dark, blue);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBegin(GL_TRIANGLES);
+    TexturedQuad(-w / 2, -h / 2 - 92, w / 2, h / 2 - 92, 1, h / w, plain, plain);
+    glEnd();
+  }
+  ShowBareFrame();
+}
+
+static double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double PacedCoreShare(const std::function<void()>& frame, double seconds) {
+  const auto step = std::chrono::milliseconds(16);
+  auto start = Clock::now(), next = start;
+  double cpu0 = ProcessSeconds();
+  while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+    frame();
+    next += step;
+    std::this_thread::sleep_until(next);
+  }
+  double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  return (ProcessSeconds() - cpu0) / wall;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,14 @@ void MakeSheet(int slot, const std::string& path, unsigned char tint);
 // One frame of count rotated, tinted sprites of the slot's sheet drawn straight
 // into OpenGL and shown; returns its milliseconds.
 double BareFrame(int slot, int count);
+
+// The title's two largest layers straight into OpenGL, in the renderer's state
+// (blended, textured, nearest): a full-screen gradient from the white block and
+// the slot's picture (as wide as its texture) at w x h above the middle, then
+// shown; w = 0 only clears and shows. Textures stay resident.
+void BareTitleLayers(int slot, float w, float h);
+
+// One frame per 16 ms for the given seconds, sleeping between frames as the
+// game's loop does; returns the whole process's CPU time (every renderer thread
+// included) over the wall time, as a share of one core.
+double PacedCoreShare(const std::function<void()>& frame, double seconds);

@@ -250,6 +250,25 @@ static double Measure(const Case& c) {
   return Median(total);
 }
 
+// What a focused title costs the machine, renderer threads included, at the
+// game's one frame per 16 ms; the bare cases are the least any program drawing
+// that picture on this GL can spend.
+static void PacedShares() {
+  const double seconds = 5;
+  printf("\nshare of a core at one frame every 16 ms, whole process\n");
+  printf("%-52s %6.1f%%\n", "bare: clear and swap",
+         100 * PacedCoreShare([] { BareTitleLayers(Logo, 0, 0); }, seconds));
+  printf("%-52s %6.1f%%\n", "bare: the title's gradient and logo",
+         100 * PacedCoreShare([] { BareTitleLayers(Logo, 768, 384); }, seconds));
+  printf("%-52s %6.1f%%\n", "title replica through the command list",
+         100 * PacedCoreShare(
+                   [] {
+                     double fm, rm;
+                     ListFrame(TitleFrame, fm, rm);
+                   },
+                   seconds));
+}
+
 int main() {
   Core.Begin(GameNumber, "Render bench");
   if (!ASys.HasWindow()) {
@@ -313,6 +332,7 @@ int main() {
          totals[n - 2] / totals[n - 1], ListLength(GameFrame));
   printf("(%dx%d framebuffer, polys in the last frame %d)\n", ASys.CanvasWidth, ASys.CanvasHeight,
          ASys.PolyCount);
+  PacedShares();
   Core.Terminate();
   return 0;
 }
