@@ -38,3 +38,9 @@ void MyGame::LockKeys() {
     TouchLock[i] = 1;
   }
 }
+
+void MyGame::ReleaseTouchLocks() {
+  for (int i = 0; i < PointerRecords; i++) {
+    if (TouchDown(i) == 0) TouchLock[TouchPointer + i] = 0;
+  }
+}

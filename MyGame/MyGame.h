@@ -153,6 +153,7 @@ public:
   int TouchLock[LatchSlots];
   void KeyDefaults();
   void LockKeys();
+  void ReleaseTouchLocks(); // clears the latch of every pointer not pressed
 };
 
 extern MyGame ThisGame;

@@ -237,8 +237,6 @@ void MyGame::Options() {
     PlaySFX(SfxConfirm);
     SendScores(0);
   }
-  for (int i = 0; i < PointerRecords; i++) {
-    if (TouchDown(i) == 0) TouchLock[TouchPointer + i] = 0;
-  }
+  ReleaseTouchLocks();
   DragList(*this);
 }

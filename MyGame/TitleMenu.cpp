@@ -177,8 +177,6 @@ void MyGame::Menu_Start() {
   if (!confirm) KeyLock[LockConfirm] = 0;
   if (!back) KeyLock[LockBack] = 0;
   if (Joy(VkLeft) < KeyReleased && Joy(VkRight) < KeyReleased) KeyLock[LockStep] = 0;
-  for (int i = 0; i < PointerRecords; i++) {
-    if (TouchDown(i) == 0) TouchLock[TouchPointer + i] = 0;
-  }
+  ReleaseTouchLocks();
   TitleFooter();
 }
