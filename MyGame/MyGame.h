@@ -26,7 +26,7 @@ public:
   // --- update, dispatch and the end of a game ---
   int GameMode, Difficulty, MenuPhase, SubScreen;
   float TickFactor; // time since the last update in 60 Hz ticks
-  int PreviousTime, CurrentTime;
+  int CurrentTime;  // the clock at the last update
   int PointerHeld, PointerStarted;
   int PauseOn, PauseSel;
   int EndFlag, EndKind;

@@ -1,7 +1,6 @@
 // The settings file and the checksummed save file: read once at start, written
 // a piece per update so that saving never stalls the game.
 #include <cstdio>
-#include <cstring>
 
 #include "MyGame.h"
 #include "SaveFormat.h"
@@ -20,9 +19,7 @@ SaveKeys Keys(const MyGame& g) {
   return KeysFor(g.Setting[SetIdDate], g.Setting[SetIdTime], g.GameNum);
 }
 
-std::string SaveName(const MyGame& g) {
-  return SaveFileName(g.GameNum, std::string(g.GameTitle, strnlen(g.GameTitle, TitleChars)));
-}
+std::string SaveName(MyGame& g) { return SaveFileName(g.GameNum, g.GetTitle()); }
 
 // A code the binding table refuses is loaded as an empty slot, so the key's
 // other bindings keep their places.

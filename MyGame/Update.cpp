@@ -4,9 +4,9 @@
 
 void MyGame::Update() {
   PointerHeld = mdall();
-  PreviousTime = CurrentTime;
+  int previous = CurrentTime;
   CurrentTime = Mills();
-  float d = static_cast<float>(CurrentTime - PreviousTime);
+  float d = static_cast<float>(CurrentTime - previous);
   if (d > 128) d = 128;
   if (d < 5) d = 5;
   TickFactor = d / 16.666666666666668f;
