@@ -73,8 +73,6 @@ extern unsigned (*DecodePNG)(std::vector<unsigned char>& pixels, unsigned& w, un
                              const std::vector<unsigned char>& file);
 // Asks a new GL context for its largest texture side.
 void NoteTextureLimit();
-// The largest picture side, and packed texture side, an image load accepts.
-int LargestImageSide();
 
 void error_callback(int code, const char* description);
 

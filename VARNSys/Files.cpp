@@ -2,7 +2,6 @@
 // first, whatever the machine. Writes go to a temporary file beside the real
 // one and replace it only when closed, so a crash never leaves half a save.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "LittleEndian.h"

@@ -39,7 +39,8 @@ static int TextureLimit = 0; // the driver's largest texture side, 0 until a con
 
 void NoteTextureLimit() { TextureLimit = GL::MaxTextureSide(); }
 
-int LargestImageSide() {
+// The largest picture side, and packed texture side, an image load accepts.
+static int LargestImageSide() {
   return TextureLimit > 0 && TextureLimit < MaxImageSide ? TextureLimit : MaxImageSide;
 }
 

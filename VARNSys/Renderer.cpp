@@ -351,10 +351,7 @@ void VARNSys::RenderSys(float overscan) {
     DrawCommands(*this);
     // Read before the swap: the back buffer still holds this frame.
     if (ButtonState[BtnScreenshot]) Screenshot();
-    if (window) {
-      glfwSwapInterval(1);
-      glfwSwapBuffers(window);
-    }
+    if (window) glfwSwapBuffers(window);
   }
   if (window) glfwPollEvents();
 }

@@ -20,7 +20,7 @@ Resident& ForKey(int key) {
 } // namespace
 
 void PixelsChanged(int n) {
-  if (n >= 0 && n < ImageSlots) Textures[1 + n].stale = true;
+  if (n >= 0 && n < ImageSlots) ForKey(n).stale = true;
 }
 
 void ReleaseBlur(int n) { std::vector<unsigned char>().swap(ImageBlur[n]); }
@@ -29,7 +29,7 @@ std::vector<unsigned char>& BlurBlock(int n) {
   size_t bytes = static_cast<size_t>(iSize[n]) * iSize[n] * 4;
   if (iSize[n] > 0 && ImageBlur[n].size() != bytes) {
     ImageBlur[n].assign(bytes, 0);
-    Textures[1 + ImageSlots + n].stale = true;
+    ForKey(BlurKey + n).stale = true;
   }
   return ImageBlur[n];
 }

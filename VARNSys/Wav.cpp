@@ -15,11 +15,11 @@ const char* readTag(FILE* f) {
   return tag;
 }
 
-void skipBytes(int n, FILE* f) {
+static void skipBytes(int n, FILE* f) {
   if (n > 0) fseek(f, n, SEEK_CUR);
 }
 
-long FileEnd(FILE* f) {
+static long FileEnd(FILE* f) {
   long here = ftell(f);
   fseek(f, 0, SEEK_END);
   long end = ftell(f);

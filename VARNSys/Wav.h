@@ -15,8 +15,6 @@ struct WavFormat {
 
 // Four bytes as a zero-terminated tag; "" when the file ran out.
 const char* readTag(FILE* f);
-void skipBytes(int n, FILE* f);
-long FileEnd(FILE* f);
 
 // Reads "RIFF", "WAVE" and the "fmt " chunk that must come first. False for anything
 // that is not PCM WAV, or whose layout leaves no whole sample frame.

@@ -2,7 +2,6 @@
 // window and monitor handle is checked before use.
 #include <GLFW/glfw3.h>
 #include <cstdio>
-#include <cstring>
 
 #include "GLCalls.h"
 #include "Backend.h"
@@ -98,6 +97,8 @@ void VARNSys::SetScreen(int w, int h) {
     return;
   }
   glfwMakeContextCurrent(window);
+  // Frames wait for the display's refresh; the setting stays with the window.
+  glfwSwapInterval(1);
   NoteTextureLimit();
   GL::Viewport(0, 0, CanvasWidth, CanvasHeight);
   glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
