@@ -27,8 +27,8 @@ protected:
     return none;
   }
   // The screen y and the alpha of the k-th glyph drawn.
-  static double GlyphY(size_t k) { return Glyph(k)[2] + rh2; }
-  static double GlyphAlpha(size_t k) { return Glyph(k)[10]; }
+  static double GlyphY(size_t k) { return Glyph(k)[RecY] + rh2; }
+  static double GlyphAlpha(size_t k) { return Glyph(k)[RecColour1]; }
 };
 
 TEST_F(CreditsScreen, TheDefaultRollHasEightyLinesInItsSections) {

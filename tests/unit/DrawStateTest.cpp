@@ -140,7 +140,7 @@ TEST_F(DrawState, ClearColourCalls) {
   EXPECT_EQ(Set()[FadeDivisor], 1);
   // Channels are pulled into 0..255, whichever call sets them.
   ThisGame.CLS(-20, 300, std::numeric_limits<float>::quiet_NaN());
-  for (int slot : {21, 24}) {
+  for (int slot : {DsClsNow, DsClsTarget}) {
     EXPECT_EQ(Set()[slot], 0);
     EXPECT_EQ(Set()[slot + 1], 255);
     EXPECT_EQ(Set()[slot + 2], 0);
@@ -166,7 +166,7 @@ TEST_F(DrawState, BlendIsWrittenOnlyWhenItChanges) {
   ThisGame.SetBlend(2);
   ASSERT_EQ(ASys.DrawCount, 1);
   EXPECT_EQ(Record(0)[RecKind], CmdBlend);
-  EXPECT_EQ(Record(0)[RecX], 2);
+  EXPECT_EQ(Record(0)[RecBlend], 2);
   ThisGame.SetBlend(1);
   EXPECT_EQ(ASys.DrawCount, 2);
   EXPECT_EQ(ASys.CurBlend, 1);

@@ -1,17 +1,10 @@
 // The HTTP client against a stand-in score server on 127.0.0.1 (http_server.py
 // beside this file), started for this suite on free ports.
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <netdb.h>
-#include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
+#include <string>
 #include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 

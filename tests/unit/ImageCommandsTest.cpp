@@ -74,13 +74,13 @@ TEST_F(ImageCommandsTest, BlurAndQuadLeaveTheDrawImgFrameFieldAlone) {
   EXPECT_EQ(Rec(0)[RecFrame], 3);
   EXPECT_EQ(Rec(1)[RecFrame], 0);
   const double* quad = Rec(2);
-  EXPECT_EQ(quad[0], 12);
+  EXPECT_EQ(quad[RecKind], CmdQuadImage);
   for (int i = 0; i < 8; i += 2) {
-    EXPECT_EQ(quad[1 + i], i + 1 - 400);
-    EXPECT_EQ(quad[2 + i], i + 2 - 300);
+    EXPECT_EQ(quad[RecCorners + i], i + 1 - 400);
+    EXPECT_EQ(quad[RecCorners + i + 1], i + 2 - 300);
   }
-  EXPECT_EQ(quad[28], Slot);
-  EXPECT_EQ(quad[29], 2);
+  EXPECT_EQ(quad[RecImage], Slot);
+  EXPECT_EQ(quad[RecFrame], 2);
   for (int i = 0; i < 3; i++) {
     EXPECT_EQ(Rec(i)[RecFrameAsked], 99);
     ExpectStamped(Rec(i));

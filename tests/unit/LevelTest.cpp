@@ -1,5 +1,4 @@
 // The level map, its generator and the level titles.
-#include <cstring>
 #include <set>
 #include <vector>
 

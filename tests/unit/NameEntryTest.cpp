@@ -154,23 +154,19 @@ TEST_F(NameEntry, LeavingGoesBackWhereTheScreenCameFrom) {
     ThisGame.NamePrompt = c.prompt;
     ThisGame.OptionSel = 6;
     ThisGame.LockKeys();
-    if (c.vk >= 0) SetVirtual(c.vk, 1);
-    if (c.fixed >= 0) Fixed(c.fixed, 1);
+    Press(c.vk, c.fixed, 1);
     Frame();
     EXPECT_EQ(ThisGame.SubScreen, ScreenName) << "held from the screen before, it waits";
-    if (c.vk >= 0) SetVirtual(c.vk, 0);
-    if (c.fixed >= 0) Fixed(c.fixed, 0);
+    Press(c.vk, c.fixed, 0);
     Frame();
-    if (c.vk >= 0) SetVirtual(c.vk, 1);
-    if (c.fixed >= 0) Fixed(c.fixed, 1);
+    Press(c.vk, c.fixed, 1);
     Frame();
     EXPECT_EQ(ThisGame.SubScreen, c.screen);
     EXPECT_EQ(ThisGame.NamePrompt, 0);
     EXPECT_EQ(ThisGame.OptionSel, 0);
     EXPECT_EQ(ThisGame.KeyLock[LockBack], 1);
     EXPECT_EQ(ThisGame.SaveStep, 1) << "the name is saved on the way out";
-    if (c.vk >= 0) SetVirtual(c.vk, 0);
-    if (c.fixed >= 0) Fixed(c.fixed, 0);
+    Press(c.vk, c.fixed, 0);
   }
 }
 

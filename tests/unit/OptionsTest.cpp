@@ -40,8 +40,7 @@ protected:
   }
   // A fresh press of a virtual key or a fixed button, held for two updates.
   static void PressTwice(int vk, int fixed) {
-    if (vk >= 0) SetVirtual(vk, 1);
-    if (fixed >= 0) Fixed(fixed, 1);
+    Press(vk, fixed, 1);
     Frame();
     Frame();
   }

@@ -169,8 +169,7 @@ TEST_F(Particles, MenuBackgroundScrollRepeatsEvery2048Ms) {
   EXPECT_EQ(firstY(1000 + 2048), y0) << "the tile's period";
   EXPECT_NE(firstY(1000 + 32), y0) << "it moves a unit every 32 ms";
   EXPECT_NEAR(firstY(1000 + 64), firstY(1000 + 32) - (y0 - firstY(1000 + 32)), 1e-9);
-  ASys.iFrames[ImgMenuBG] = -1;
-  Image[ImgMenuBG].clear();
+  EmptySlot(ImgMenuBG);
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 class PlayFixture : public GameFixture {
 protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    for (int n = 0; n < ImageSlots; n++) EmptySlot(n);
+    GameFixture::SetUp(); // its table reset leaves every image slot empty
     ASys.iFrames[ImgFont] = 96;
     ASys.FontImage = ImgFont;
     ThisGame.Difficulty = DiffEasy;

@@ -181,7 +181,7 @@ TEST_F(Scores, MotionReductionHoldsThePanelStill) {
   ThisGame.PanelOffset = 64;
   ThisGame.DisplayScoreboard();
   const double* panel = Record(0);
-  EXPECT_EQ(panel[1] + rw2, 800 + 90 - 8 - 180);
+  EXPECT_EQ(panel[RecX] + rw2, 800 + 90 - 8 - 180);
 }
 
 } // namespace

@@ -31,6 +31,12 @@ protected:
   }
   static bool Shows(const std::string& text) { return Glyphs().find(text) != std::string::npos; }
 
+  // Holds or lets go a virtual key and a fixed button together; -1 leaves either out.
+  static void Press(int vk, int fixed, int down) {
+    if (vk >= 0) SetVirtual(vk, static_cast<float>(down));
+    if (fixed >= 0) Fixed(fixed, down);
+  }
+
   static void ClearLatches() {
     for (int i = 0; i < LatchSlots; i++) ThisGame.KeyLock[i] = ThisGame.TouchLock[i] = 0;
   }

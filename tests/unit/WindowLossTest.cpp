@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <GLFW/glfw3.h>
-#include <cstdio>
 #include <string>
 
 #include "Backend.h"
 #include "MyGame.h"
+#include "SoundFixtures.h"
 #include "XvfbServer.h"
 
 namespace {
@@ -28,45 +28,31 @@ class WindowLoss : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     if (!server.Start()) return;
-    conf = testing::TempDir() + "window_loss_alsoft_" + std::to_string(getpid()) + ".conf";
-    FILE* file = fopen(conf.c_str(), "w");
-    if (!file) return;
-    fputs("[general]\ndrivers=null\n", file);
-    fclose(file);
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    testing::internal::CaptureStdout();
-    ASys.SysInit("Brimble window test");
-    testing::internal::GetCapturedStdout();
+    // OpenAL reads its configuration once a process: the one the sound tests use.
+    UseWaveWriter();
+    LogOf([] { ASys.SysInit("Brimble window test"); });
     RealMakeWindow = MakeWindow;
     MakeWindow = FlakyWindow;
   }
   static void TearDownTestSuite() {
     if (RealMakeWindow) MakeWindow = RealMakeWindow;
-    testing::internal::CaptureStdout();
-    if (window) ASys.Close();
-    testing::internal::GetCapturedStdout();
+    LogOf([] {
+      if (window) ASys.Close();
+    });
     server.Stop();
-    remove(conf.c_str());
   }
   void SetUp() override {
     if (server.pid <= 0) GTEST_SKIP() << "Xvfb is not installed";
     Fail = Nothing;
     isFullscreen = 0;
-    Quietly([] { ASys.SetScreen(WindowWidth, WindowHeight); });
+    LogOf([] { ASys.SetScreen(WindowWidth, WindowHeight); });
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override { Fail = Nothing; }
 
-  template <class F> static std::string Quietly(F call) {
-    testing::internal::CaptureStdout();
-    call();
-    return testing::internal::GetCapturedStdout();
-  }
   static XvfbServer server;
-  static std::string conf;
 };
 XvfbServer WindowLoss::server;
-std::string WindowLoss::conf;
 
 struct FallbackCase {
   const char* name;
@@ -83,7 +69,7 @@ TEST_F(WindowLoss, AWindowThatCannotOpenFallsBackToAPlainOne) {
   for (const FallbackCase& c : cases) {
     SCOPED_TRACE(c.name);
     Fail = c.fail;
-    std::string log = Quietly(c.change);
+    std::string log = LogOf(c.change);
     size_t failed = log.find("ERRORRZ");
     ASSERT_NE(failed, std::string::npos) << log;
     EXPECT_LT(log.find(c.tried), failed) << log;
@@ -101,19 +87,19 @@ TEST_F(WindowLoss, AWindowThatCannotOpenFallsBackToAPlainOne) {
 TEST_F(WindowLoss, NoWindowAtAllAsksTheGameToClose) {
   Fail = Everything;
   testing::internal::CaptureStderr();
-  std::string log = Quietly([] { ASys.FlipFull(); });
+  std::string log = LogOf([] { ASys.FlipFull(); });
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(window, nullptr);
   EXPECT_TRUE(ASys.WindowLost());
   EXPECT_NE(err.find("could not open another; closing"), std::string::npos) << err;
   ThisGame.GameBreak = 0;
-  Quietly([] { ThisGame.PollInput(0); });
+  LogOf([] { ThisGame.PollInput(0); });
   EXPECT_EQ(ThisGame.GameBreak, 1) << "the loop ends";
-  Quietly([] { ThisGame.PollInput(0); });
+  LogOf([] { ThisGame.PollInput(0); });
   EXPECT_EQ(ThisGame.GameBreak, 1);
   // A window that opens again clears the loss.
   Fail = Nothing;
-  Quietly([] { ASys.SetScreen(WindowWidth, WindowHeight); });
+  LogOf([] { ASys.SetScreen(WindowWidth, WindowHeight); });
   EXPECT_FALSE(ASys.WindowLost());
   ThisGame.GameBreak = 0;
 }
