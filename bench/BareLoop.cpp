@@ -85,16 +85,6 @@ double BareFrame(int slot, int count) {
   return Ms(Clock::now() - t0);
 }
 
-static GLuint ResidentTexture(int side, const unsigned char* pixels) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  return name;
-}
-
 static void TexturedQuad(float x0, float y0, float x1, float y1, float s1, float t1,
                          const GLubyte top[4], const GLubyte bottom[4]) {
   const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
@@ -107,17 +97,15 @@ static void TexturedQuad(float x0, float y0, float x1, float y1, float s1, float
 }
 
 void BareTitleLayers(int slot, float w, float h) {
-  static GLuint white = ResidentTexture(8, WhiteBlock.data());
-  static GLuint picture = ResidentTexture(iSize[slot], Image[slot].data());
   const GLubyte dark[4] = {0, 0, 40, 255}, blue[4] = {0, 0, 200, 255},
                 plain[4] = {255, 255, 255, 255};
   BeginBareFrame(0, 0.47f, 0.7f);
   if (w > 0) {
-    glBindTexture(GL_TEXTURE_2D, white);
+    BindTexture(-2, 8, WhiteBlock.data(), GL_NEAREST); // the renderer's resident textures
     glBegin(GL_TRIANGLES);
     TexturedQuad(-408, -308, 408, 308, 1, 1, dark, blue);
     glEnd();
-    glBindTexture(GL_TEXTURE_2D, picture);
+    BindTexture(slot, iSize[slot], Image[slot].data(), GL_NEAREST);
     glBegin(GL_TRIANGLES);
     TexturedQuad(-w / 2, -h / 2 - 92, w / 2, h / 2 - 92, 1, h / w, plain, plain);
     glEnd();
@@ -132,7 +120,7 @@ static double ProcessSeconds() {
 }
 
 double PacedCoreShare(const std::function<void()>& frame, double seconds) {
-  const auto step = std::chrono::milliseconds(16);
+  const auto step = std::chrono::milliseconds(UpdateStep);
   auto start = Clock::now(), next = start;
   double cpu0 = ProcessSeconds();
   while (Clock::now() - start < std::chrono::duration<double>(seconds)) {

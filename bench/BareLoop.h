@@ -23,10 +23,11 @@ double BareFrame(int slot, int count);
 // The title's two largest layers straight into OpenGL, in the renderer's state
 // (blended, textured, nearest): a full-screen gradient from the white block and
 // the slot's picture (as wide as its texture) at w x h above the middle, then
-// shown; w = 0 only clears and shows. Textures stay resident.
+// shown; w = 0 only clears and shows. The textures are the renderer's resident
+// ones.
 void BareTitleLayers(int slot, float w, float h);
 
-// One frame per 16 ms for the given seconds, sleeping between frames as the
-// game's loop does; returns the whole process's CPU time (every renderer thread
-// included) over the wall time, as a share of one core.
+// One frame per update step (16 ms) for the given seconds, sleeping between
+// frames as the game's loop does; returns the whole process's CPU time (every
+// renderer thread included) over the wall time, as a share of one core.
 double PacedCoreShare(const std::function<void()>& frame, double seconds);

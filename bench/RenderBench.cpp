@@ -261,12 +261,7 @@ static void PacedShares() {
   printf("%-52s %6.1f%%\n", "bare: the title's gradient and logo",
          100 * PacedCoreShare([] { BareTitleLayers(Logo, 768, 384); }, seconds));
   printf("%-52s %6.1f%%\n", "title replica through the command list",
-         100 * PacedCoreShare(
-                   [] {
-                     double fm, rm;
-                     ListFrame(TitleFrame, fm, rm);
-                   },
-                   seconds));
+         100 * PacedCoreShare([] { ShowFrame(TitleFrame, 0); }, seconds));
 }
 
 int main() {

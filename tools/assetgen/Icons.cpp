@@ -96,7 +96,6 @@ Image Speaker() {
 
 Image MusicNote() {
   Image img(32, 32);
-  const Rgba wWhite;
   img.FillEllipse(8.5f, 24, 4.5f, 3.5f, White);
   img.FillEllipse(22.5f, 21, 4.5f, 3.5f, White);
   img.FillRect(11, 7, 2, 17, White);
@@ -125,7 +124,6 @@ Image Stats() {
 
 Image Controller() {
   Image img(32, 32);
-  const Rgba wWhite;
   img.FillEllipse(9, 18, 7, 8, White);
   img.FillEllipse(23, 18, 7, 8, White);
   img.FillRect(9, 10, 14, 12, White);
@@ -139,7 +137,6 @@ Image Controller() {
 
 Image InvertStick() {
   Image img(32, 32);
-  const Rgba wWhite;
   img.FillPolygon({10, 3, 17, 11, 12, 11, 12, 28, 8, 28, 8, 11, 3, 11}, White);
   img.FillPolygon({22, 29, 29, 21, 24, 21, 24, 4, 20, 4, 20, 21, 15, 21}, White);
   return Finish(img);
@@ -161,7 +158,6 @@ Image Person() {
 
 Image Snail() {
   Image img(32, 32);
-  const Rgba wWhite;
   img.FillPolygon({2, 27, 4, 21, 8, 21, 8, 24, 29, 24, 30, 27}, White);
   img.Line(4, 21, 2, 15, 0.7f, White);
   img.Line(6, 21, 7, 15, 0.7f, White);
