@@ -6,14 +6,13 @@
 
 #include "LittleEndian.h"
 #include "Backend.h"
+#include "SafeOpen.h"
 
 static FILE* MyOpenFile = nullptr;
 static int FileOpen = 0;
 static int OutBufTo = 0;
 static std::string WritingPath; // real name of the file being written, "" when reading
 unsigned char* OutBuf = nullptr;
-
-static std::string TempName(const std::string& path) { return path + ".tmp"; }
 
 void VARNSys::CloseFile_Sys() {
   if (!FileOpen) return;
@@ -22,14 +21,14 @@ void VARNSys::CloseFile_Sys() {
   MyOpenFile = nullptr;
   FileOpen = 0;
   if (!WritingPath.empty()) {
-    if (rename(TempName(WritingPath).c_str(), WritingPath.c_str()) != 0) puts("Error Writing File");
+    if (!PutInPlace(WritingPath)) puts("Error Writing File");
     WritingPath.clear();
   }
 }
 
 int VARNSys::WriteFile_Sys(const std::string& path) {
   CloseFile_Sys();
-  MyOpenFile = fopen(TempName(path).c_str(), "wb");
+  MyOpenFile = CreateTemp(path);
   if (!MyOpenFile) {
     puts("Error Writing File");
     return 0;
@@ -41,7 +40,7 @@ int VARNSys::WriteFile_Sys(const std::string& path) {
 
 int VARNSys::ReadFile_Sys(const std::string& path) {
   CloseFile_Sys();
-  MyOpenFile = fopen(path.c_str(), "rb");
+  MyOpenFile = OpenRegular(path);
   if (!MyOpenFile) {
     puts("Error Reading File");
     return 0;

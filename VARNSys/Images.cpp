@@ -6,6 +6,7 @@
 
 #include "GLCalls.h"
 #include "Backend.h"
+#include "SafeOpen.h"
 
 // Magenta and cyan mark see-through pixels in the artwork.
 static bool IsKeyColour(const unsigned char* p) {
@@ -139,7 +140,7 @@ void VARNSys::GetPNG(int n, const char* path, unsigned size) {
   }
   std::vector<unsigned char> file, pixels;
   unsigned w = 0, h = 0;
-  if (lodepng::load_file(file, path) != 0 || !InspectPNG(file, w, h)) {
+  if (!ReadRegular(path, file) || !InspectPNG(file, w, h)) {
     Debuglog("OMGERRORZ");
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "AudioDevice.h"
 #include "Backend.h"
+#include "SafeOpen.h"
 #include "Wav.h"
 
 MusicState MusicSet;
@@ -166,7 +167,7 @@ void VARNSys::PlayMusic_Wav_Sys(const char* path, int loop) {
   if (!ALctx) return;
   StopMusicSys();
   MusicSet.Loop = loop;
-  FILE* f = fopen(path, "rb");
+  FILE* f = OpenRegular(path);
   if (!f) {
     Debuglog(fstrSys("Error Opening Wave - %s", path));
     return;
@@ -191,7 +192,7 @@ void VARNSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
   if (!ALctx) return;
   StopMusicSys();
   MusicSet.Loop = loop;
-  FILE* f = fopen(path, "rb");
+  FILE* f = OpenRegular(path);
   OggVorbis_File* ogg = OpenOgg(f);
   if (!ogg) {
     Debuglog("Error Opening Ogg");

@@ -2,12 +2,12 @@
 // copy of the screen that the game can draw back as image 102.
 #include <GL/gl.h>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <lodepng.h>
 
 #include "GLCalls.h"
 #include "Backend.h"
+#include "SafeOpen.h"
 
 static size_t PixelBytes(int w, int h) { return static_cast<size_t>(w) * h * 4; }
 
@@ -78,11 +78,7 @@ static unsigned EncodeRGBA(const std::string& name, const std::vector<unsigned c
   unsigned error = lodepng::encode(png, pixels.data(), w, h, state);
   if (error) return error;
   // Written beside its name and renamed when whole, so no reader ever sees half a picture.
-  std::string temp = name + ".tmp";
-  error = lodepng::save_file(png, temp);
-  if (!error && rename(temp.c_str(), name.c_str()) != 0) error = CannotWrite;
-  if (error) remove(temp.c_str());
-  return error;
+  return WriteWhole(name, png) ? 0 : CannotWrite;
 }
 
 void VARNSys::SavePNG(const std::string& name, int n, unsigned w, unsigned h) {

@@ -8,6 +8,7 @@
 
 #include "AudioDevice.h"
 #include "Backend.h"
+#include "SafeOpen.h"
 #include "Wav.h"
 
 int SFXData[SoundSlots][SFXDataInts];
@@ -69,7 +70,7 @@ void VARNSys::GetWAV(int n, const char* path) {
   ALCheck("Delete Buffer Error %i");
   alGenBuffers(1, &ALbuffer[n]);
   ALbufferActive[n] = ALCheck("Generate Buffer Error %i") == AL_NO_ERROR ? 1 : 0;
-  FILE* f = fopen(path, "rb");
+  FILE* f = OpenRegular(path);
   if (!f) {
     Debuglog("Error Opening Wave");
     return;

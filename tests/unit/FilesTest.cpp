@@ -1,6 +1,7 @@
-// The file API: byte layout of integers, the bulk buffer, text lines and the
-// safe replacement of a file being written.
+// The file API: byte layout of integers, the bulk buffer, text lines, the
+// safe replacement of a file being written, and what others plant at its names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "Backend.h"
 #include "MyGame.h"
+#include "PlantedFifo.h"
 
 namespace {
 
@@ -152,6 +154,100 @@ TEST_F(FilesTest, AFileBeingWrittenReplacesTheOldOneOnlyWhenClosed) {
   EXPECT_EQ(ThisGame.ReadInt(), 3);
   ThisGame.CloseFile();
   EXPECT_NE(access((dir + "/Settings.sav.tmp").c_str(), F_OK), 0);
+}
+
+static bool IsRegular(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whatever stands at the temporary name goes: the file is written afresh, never
+// through a link, and the link's target is left as it was.
+TEST_F(FilesTest, TheTemporaryFileIsAlwaysAFreshOneOfOurOwn) {
+  std::string victim = dir + "/elsewhere", settings = dir + "/Settings.sav";
+  struct Case {
+    const char* planted;
+    void (*plant)(const std::string& temp, const std::string& victim);
+    bool victimExists;
+  } cases[] = {
+      {"a stale file",
+       [](const std::string& temp, const std::string&) {
+         std::ofstream(temp) << "left by a crash";
+       },
+       false},
+      {"a link to another file",
+       [](const std::string& temp, const std::string& victim) {
+         std::ofstream(victim) << "not the game's";
+         ASSERT_EQ(symlink(victim.c_str(), temp.c_str()), 0);
+       },
+       true},
+      {"a link to nothing yet",
+       [](const std::string& temp, const std::string& victim) {
+         ASSERT_EQ(symlink(victim.c_str(), temp.c_str()), 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    c.plant(settings + ".tmp", victim);
+    ASSERT_EQ(ThisGame.WriteFile("Settings.sav"), 1);
+    ThisGame.WriteInt(7);
+    ThisGame.CloseFile();
+    EXPECT_TRUE(IsRegular(settings));
+    EXPECT_EQ(Bytes("Settings.sav"), (std::vector<unsigned char>{7, 0, 0, 0}));
+    EXPECT_NE(access((settings + ".tmp").c_str(), F_OK), 0);
+    if (c.victimExists) {
+      std::vector<unsigned char> left = Bytes("elsewhere");
+      EXPECT_EQ(std::string(left.begin(), left.end()), "not the game's");
+    } else {
+      EXPECT_NE(access(victim.c_str(), F_OK), 0) << "the link made a file of its own";
+    }
+    unlink(victim.c_str());
+  }
+}
+
+// A directory where the file belongs cannot be replaced: the write is reported
+// and nothing is left at the temporary name. One at the temporary name is kept.
+TEST_F(FilesTest, ADirectoryInTheWayFailsTheWriteAndLeavesNoTemporaryFile) {
+  std::string settings = dir + "/Settings.sav";
+  ASSERT_EQ(mkdir(settings.c_str(), 0700), 0);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ThisGame.WriteFile("Settings.sav"), 1);
+  ThisGame.WriteInt(7);
+  ThisGame.CloseFile();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Writing File\n");
+  EXPECT_NE(access((settings + ".tmp").c_str(), F_OK), 0);
+  ASSERT_EQ(rmdir(settings.c_str()), 0);
+
+  ASSERT_EQ(mkdir((settings + ".tmp").c_str(), 0700), 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ThisGame.WriteFile("Settings.sav"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Writing File\n");
+  EXPECT_EQ(rmdir((settings + ".tmp").c_str()), 0) << "someone else's directory stays";
+  EXPECT_NE(access(settings.c_str(), F_OK), 0);
+}
+
+// Only regular files are read, through links or not; a FIFO, a device or a
+// directory is a file that could not be read, and nothing waits on it.
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingWaitsOnASpecialOne) {
+  PlantedFifo fifo(dir + "/fifo");
+  ASSERT_TRUE(fifo.Made());
+  Put("real.sav", {9, 0, 0, 0});
+  ASSERT_EQ(mkdir((dir + "/folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink("/dev/null", (dir + "/device").c_str()), 0);
+  ASSERT_EQ(symlink((dir + "/fifo").c_str(), (dir + "/to-fifo").c_str()), 0);
+  ASSERT_EQ(symlink((dir + "/real.sav").c_str(), (dir + "/to-real").c_str()), 0);
+  for (const char* name : {"fifo", "folder", "device", "to-fifo"}) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ThisGame.ReadFile(name), 0);
+    EXPECT_EQ(ThisGame.ReadInt(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Reading File\n");
+  }
+  ASSERT_EQ(ThisGame.ReadFile("to-real"), 1);
+  EXPECT_EQ(ThisGame.ReadInt(), 9);
+  ThisGame.CloseFile();
+  EXPECT_EQ(fifo.Freed(), 0) << "a reader waited on the FIFO";
 }
 
 TEST_F(FilesTest, WithoutOpenFileEverythingIsQuiet) {

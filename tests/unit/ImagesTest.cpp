@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "GLRecorder.h"
+#include "PlantedFifo.h"
 
 #include "Backend.h"
 #include "MyGame.h"
@@ -159,6 +160,8 @@ TEST_F(Images, SmallSingleImagesCopyOnlyWhatTheyHave) {
 
 TEST_F(Images, RefusedLoadsLeaveTheSlotEmpty) {
   std::string ok = Write("ok.png", 32, 32, 32);
+  PlantedFifo fifo((dir / "fifo.png").string());
+  ASSERT_TRUE(fifo.Made());
   struct Case {
     const char* name;
     std::string path;
@@ -166,6 +169,8 @@ TEST_F(Images, RefusedLoadsLeaveTheSlotEmpty) {
     const char* log;
   } cases[] = {
       {"missing file", (dir / "none.png").string(), 32, "OMGERRORZ"},
+      {"a FIFO nobody writes", (dir / "fifo.png").string(), 32, "OMGERRORZ"},
+      {"a directory", dir.string(), 32, "OMGERRORZ"},
       {"size 0", ok, 0, "out of range"},
       {"huge sprite", ok, 5000, "out of range"},
       {"size from a negative int", ok, static_cast<unsigned>(-32), "out of range"},
@@ -178,6 +183,7 @@ TEST_F(Images, RefusedLoadsLeaveTheSlotEmpty) {
     EXPECT_NE(out.find(c.log), std::string::npos) << c.name << ": " << out;
     EXPECT_EQ(ASys.iFrames[9], -1) << c.name;
   }
+  EXPECT_EQ(fifo.Freed(), 0) << "a load waited on the FIFO";
 }
 
 // A PNG chunk: length, tag, body and the checksum over tag and body.

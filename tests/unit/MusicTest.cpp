@@ -1,8 +1,10 @@
 // Streamed music on a real device: priming, refills, endings, loops, failures,
 // and the files a stream leaves open.
+#include <optional>
 #include <set>
 
 #include "Backend.h"
+#include "PlantedFifo.h"
 #include "SoundFixtures.h"
 
 static ALuint Music() { return ALsource[MusicSource]; }
@@ -128,6 +130,29 @@ TEST_F(Streams, FilesThatCannotStreamLeaveNoStream) {
     EXPECT_NE(log.find(c.logs), std::string::npos) << log;
     EXPECT_EQ(MusicSet.Type, 0);
     EXPECT_EQ(Queued(), 0);
+  }
+}
+
+// A FIFO or a directory where the tune should be is a file that cannot be
+// opened; the game never waits on it.
+TEST_F(Streams, SpecialFilesAreNotStreamedAndNeverWaitedOn) {
+  const RefusedCase cases[] = {{"fifo.ogg", false, "", "Error Opening Ogg"},
+                               {"fifo.wav", false, "", "Error Opening Wave - "},
+                               {"folder.ogg", true, "", "Error Opening Ogg"},
+                               {"folder.wav", true, "", "Error Opening Wave - "}};
+  std::string audio = TestDir() + "/Data/570/audio/";
+  std::filesystem::create_directories(audio + "folder.ogg");
+  std::filesystem::create_directories(audio + "folder.wav");
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<PlantedFifo> fifo;
+    if (!c.exists) fifo.emplace(audio + c.name);
+    std::string log = LogOf([&] { ThisGame.PlayMusic(c.name); });
+    EXPECT_NE(log.find(c.logs), std::string::npos) << log;
+    EXPECT_EQ(MusicSet.Type, 0);
+    if (fifo) {
+      EXPECT_EQ(fifo->Freed(), 0) << "the stream waited on the FIFO";
+    }
   }
 }
 

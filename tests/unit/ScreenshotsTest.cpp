@@ -149,6 +149,25 @@ TEST_F(ScreenshotsTest, AFailedWriteLeavesTheOldPictureWhole) {
   rmdir((name + ".tmp").c_str());
 }
 
+// A link planted at the aside name is removed, not written through.
+TEST_F(ScreenshotsTest, ALinkAtTheAsideNameIsNeverFollowed) {
+  ASys.CanvasWidth = 4;
+  ASys.CanvasHeight = 3;
+  std::string name = dir + "/Screenshot_570_linked.png", victim = dir + "/victim";
+  std::ofstream(victim) << "not a picture";
+  ASSERT_EQ(symlink(victim.c_str(), (name + ".tmp").c_str()), 0);
+  ASSERT_TRUE(ASys.SetScreenshotName(name));
+  Logged([] { ThisGame.TakeScreenshot(); });
+  std::vector<unsigned char> bytes;
+  ASSERT_EQ(lodepng::load_file(bytes, victim), 0u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "not a picture");
+  std::vector<unsigned char> png;
+  unsigned w = 0, h = 0;
+  EXPECT_EQ(lodepng::decode(png, w, h, name), 0u);
+  EXPECT_EQ(w, 4u);
+  EXPECT_FALSE(Exists(name + ".tmp"));
+}
+
 TEST_F(ScreenshotsTest, ScreenToBufferFillsSlot100WithoutSaving) {
   ASys.CanvasWidth = 4;
   ASys.CanvasHeight = 3;

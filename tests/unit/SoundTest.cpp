@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Backend.h"
+#include "PlantedFifo.h"
 #include "SoundFixtures.h"
 
 class Effects : public SoundTest {
@@ -104,6 +105,22 @@ TEST_F(Effects, UnloadedEffectsTakeNoSourceAndMissingFilesPlaySilence) {
   EXPECT_NE(log.find("Error Opening Wave"), std::string::npos);
   EXPECT_EQ(SourceInt(ALsource[1], AL_BUFFER), static_cast<int>(ALbuffer[20]));
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// A FIFO or a directory in an effect's place loads as a missing file would,
+// without waiting on it.
+TEST_F(Effects, SpecialFilesLoadAsSilenceWithoutWaiting) {
+  std::string audio = TestDir() + "/Data/570/audio/";
+  std::filesystem::create_directories(audio + "22.wav");
+  PlantedFifo fifo(audio + "21.wav");
+  ASSERT_TRUE(fifo.Made());
+  for (int n : {21, 22}) {
+    std::string log = LogOf([n] { ThisGame.LoadSFX(n); });
+    EXPECT_NE(log.find("Error Opening Wave"), std::string::npos) << n << ": " << log;
+    EXPECT_EQ(BufferSize(ALbuffer[n]), 0) << n;
+  }
+  EXPECT_EQ(fifo.Freed(), 0) << "the load waited on the FIFO";
+  std::filesystem::remove(audio + "22.wav");
 }
 
 TEST_F(Effects, ReloadWhilePlayingFreesEachSourceCleanly) {
