@@ -7,27 +7,28 @@
 // The default roll; empty strings are spacer lines, "-=-=-" ends each section.
 static const char* const DefaultCredits[] = {
     // 0 to 4: who made it
-    "Another game by", "", "The Brimble team", "Home: the README file", "-=-=-",
+    "Another game by", "", "The Brimble team", "makers of VARNFrame 0.95", "-=-=-",
     // 5 to 10: the code
-    "Coded In", "C++", "on our own", "VARNFrame", "Framework", "-=-=-",
-    // 11 to 23: the art, all drawn by the asset generator
-    "Graphics", "", "Mostly by", "tools/assetgen", "", "using", "", "no paint program",
-    "on Windows", "", "and no sprite editor", "on iOS", "-=-=-",
+    "Coded In", "C++17, with g++ and CMake", "on the Brimble team's own", "VARNFrame", "Framework",
+    "-=-=-",
+    // 11 to 23: the art, all drawn and packed by the asset generator
+    "Graphics", "", "Mostly by", "Brimble's asset generator", "", "using", "",
+    "lodepng on Linux, not", "on Windows", "", "sheets packed by code, not", "on iOS", "-=-=-",
     // 24 to 29
-    "Font", "", "The Brimble block font", "by", "tools/assetgen", "-=-=-",
-    // 30 to 38
-    "Audio", "", "Sound Effects", "created with", "the assetgen synthesiser", "", "Tweaked with",
-    "numbers in its source", "-=-=-",
+    "Font", "", "The Brimble block font", "by", "Brimble's asset generator", "-=-=-",
+    // 30 to 38: effects are synthesised, and the game varies their pitch as they play
+    "Audio", "", "Sound Effects", "created with", "the generator's synthesiser", "", "Tweaked with",
+    "OpenAL Soft pitch and gain", "-=-=-",
     // 39 to 44
-    "Music", "", "Created with", "tools/assetgen, never", "on iOS", "-=-=-",
-    // 45 to 79: the libraries the game stands on, and the people who play it
+    "Music", "", "Created with", "the same generator, not", "on iOS", "-=-=-",
+    // 45 to 79: the projects the game is built with and stands on
     "Special Thanks", "", "The GLFW developers", "(window and input)", "", "and", "",
     "The OpenAL Soft developers", "(sound output)", "", "Thanks for all the Feedback!", "",
-    "Our playtesters", "(every one of you)", "", "and to lodepng,", "stb_vorbis and libvorbis",
-    "for our PNG and Ogg files", "", "And a great big hello", "to everyone at", "our issue tracker",
-    "", "Thanks for sticking around", "and putting up with", "all my ranting!", "",
-    "Thanks to all my", "future", "subscribers", "", "The GLFW developers",
-    "The OpenAL Soft developers", "The Brimble team", "-=-=-"};
+    "The GCC and LLVM teams", "(g++ and clang)", "", "for the C++ compilers",
+    "that build every line, and", "GoogleTest, which checks it", "", "And a great big hello",
+    "to everyone at", "the Debian project", "", "Thanks for sticking around", "and putting up with",
+    "all my ranting!", "", "Thanks to all my", "issue tracker", "subscribers", "",
+    "The GLFW developers", "The OpenAL Soft developers", "The Mesa and Vorbis teams", "-=-=-"};
 static_assert(std::size(DefaultCredits) == 80, "the default roll has 80 lines");
 
 constexpr float LineGap = 36;

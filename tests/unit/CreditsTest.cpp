@@ -77,6 +77,13 @@ TEST_F(CreditsScreen, TheDefaultRollHasEightyLinesInItsSections) {
   EXPECT_EQ(ThisGame.CreditLine[77], ThisGame.CreditLine[52]) << "the second person again";
 }
 
+// At the roll's size every line fits the narrow view a tall window gets.
+TEST_F(CreditsScreen, EveryLineFitsTheNarrowView) {
+  ThisGame.SetSize(1.4f);
+  for (int i = 0; i <= ThisGame.CreditCount; i++)
+    EXPECT_LE(ThisGame.StringWidth(ThisGame.CreditLine[i]), 512) << ThisGame.CreditLine[i];
+}
+
 TEST_F(CreditsScreen, LinesPastTheTableAreCountedDroppedAndNeverReadPastItsEnd) {
   ThisGame.CreditCount = CreditFillable - 2;
   ThisGame.CreditScroll = -50;
