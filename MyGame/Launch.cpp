@@ -6,6 +6,8 @@
 
 MyGame ThisGame;
 
+void Heartbeat() { ThisGame.KeepAlive(); }
+
 std::string HomeFromPath(const char* path) {
   std::string p = path ? path : "";
   size_t cut = p.find_last_of("/\\");

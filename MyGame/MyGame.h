@@ -158,6 +158,9 @@ public:
 
 extern MyGame ThisGame;
 
+// One pass of the main loop on ThisGame, for code that drives the loop itself.
+void Heartbeat();
+
 // The directory part of the executable's path: "." when there is none.
 std::string HomeFromPath(const char* path);
 

@@ -24,6 +24,26 @@ TEST_F(GameFlow, TickFactorFollowsTheGapClampedTo5And128Ms) {
   }
 }
 
+// A heartbeat is one pass of the loop on the game object: the settings reach the
+// framework and a due update runs, a render not yet due does not.
+TEST_F(GameFlow, HeartbeatRunsOnePassOfTheLoop) {
+  ThisGame.LoadTo = 0;
+  ThisGame.GameMode = -5; // no screen
+  ThisGame.PauseOn = 1;
+  ThisGame.Setting[SetSfxVolume] = 3;
+  ThisGame.Setting[SetMusicVolume] = 8;
+  InputNow.focused = 1;
+  Now = 500;
+  ThisGame.NextUpdate = 500;
+  ThisGame.NextRender = 501;
+  Heartbeat();
+  EXPECT_FLOAT_EQ(ThisGame.SFXVol, 0.3f);
+  EXPECT_FLOAT_EQ(ThisGame.MusicVol, 0.8f);
+  EXPECT_EQ(ThisGame.NextUpdate, 516) << "the update ran and was scheduled again";
+  EXPECT_EQ(ThisGame.CurrentTime, 500);
+  EXPECT_EQ(ThisGame.NextRender, 501) << "the render was not due";
+}
+
 // A home whose data directory is empty: every load fails and is skipped.
 class EmptyHome : public GameFixture {
 protected:
