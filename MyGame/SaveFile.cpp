@@ -58,6 +58,8 @@ bool CopyHolds(const MyGame& g) {
 }
 
 // Setting[100..199] and the settings check; false when the check disagrees.
+// Verifying this check and the final sum, not only the block sums, is our own
+// choice: a save edited there is as damaged as one edited inside a block.
 bool ReadSaveSettings(MyGame& g, const SaveKeys& keys) {
   int sum = 0;
   for (int p = FileSettings; p < SettingCount; p++) {
