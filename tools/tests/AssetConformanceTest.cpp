@@ -234,6 +234,27 @@ TEST(Scenery, SilhouettesStandOnTheBottomEdge) {
   }
 }
 
+// Scenery is drawn 8 wide by 4 high among the platforms: a top lying flat for 4 columns is as
+// wide as a block and looks like somewhere to land, and a bright patch like a pick-up.
+TEST(Scenery, NothingReadsAsABlockOrAPickup) {
+  Png hills = Load("hills");
+  int cols = static_cast<int>(hills.w) / 64;
+  for (int f = 0; f < 9; ++f) {
+    int x0 = (f % cols) * 64, y0 = (f / cols) * 64;
+    auto opaque = [&](int x, int y) { return y >= 0 && hills.At(x0 + x, y0 + y)[3] > 0; };
+    int widestTop = 0, brightest = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0, run = 0; x < 64; ++x) {
+        run = opaque(x, y) && !opaque(x, y - 1) ? run + 1 : 0;
+        widestTop = std::max(widestTop, run);
+        const unsigned char* c = hills.At(x0 + x, y0 + y);
+        if (c[3] > 0) brightest = std::max({brightest, int{c[0]}, int{c[1]}, int{c[2]}});
+      }
+    EXPECT_LT(widestTop, 4) << "piece " << f << " has a flat top a block wide";
+    EXPECT_LE(brightest, 128) << "piece " << f << " has a bright patch";
+  }
+}
+
 TEST(Font, GlyphsStayInsideTheirWidths) {
   Png font = Load("entplain");
   for (int code = 33; code < 127; ++code) {
