@@ -30,7 +30,8 @@ bool ReadRegular(const std::string& path, std::vector<unsigned char>& bytes) {
   return whole;
 }
 
-std::string TempName(const std::string& path) { return path + ".tmp"; }
+// The name a file is written under until it is whole.
+static std::string TempName(const std::string& path) { return path + ".tmp"; }
 
 FILE* CreateTemp(const std::string& path) {
   std::string temp = TempName(path);

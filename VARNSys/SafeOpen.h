@@ -12,9 +12,7 @@
 FILE* OpenRegular(const std::string& path);
 // Reads the whole of a regular file; false when it cannot.
 bool ReadRegular(const std::string& path, std::vector<unsigned char>& bytes);
-// The name a file is written under until it is whole.
-std::string TempName(const std::string& path);
-// Creates path's temporary file afresh for binary writing: whatever stood at
+// Creates path's temporary file, "<path>.tmp", afresh for binary writing: whatever stood at
 // its name goes first, and the new one is never reached through a link.
 FILE* CreateTemp(const std::string& path);
 // Renames the finished temporary file over path; when that fails the
